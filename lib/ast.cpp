@@ -1,0 +1,400 @@
+#include "ast.h"
+
+#include <unordered_set>
+
+#include "failure.h"
+#include "stack.h"
+
+namespace sigcheck {
+
+// ---------------------------------------------------------------------------------------------
+// Symbols: a node-based set keeps every text at a stable address for the life of the process.
+namespace {
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+struct TextEq {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+};
+using SymTable = std::unordered_set<std::string, TextHash, TextEq>;
+
+SymTable& sym_table() {
+  static auto* table = new SymTable();
+  return *table;
+}
+}  // namespace
+
+Sym Sym::intern(std::string_view text) {
+  auto& table = sym_table();
+  auto it = table.find(text);
+  if (it == table.end()) it = table.emplace(text).first;
+  return Sym(&*it);
+}
+
+const std::string* Sym::empty() {
+  static const std::string* e = &*sym_table().emplace("").first;
+  return e;
+}
+
+Sym Id::underscore() {
+  static const Sym u = Sym::intern("_");
+  return u;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Deferred release: a node whose count drops to zero while another is being freed is queued,
+// so freeing a chain of any length uses constant stack.
+namespace {
+thread_local std::vector<Node*>* pending = nullptr;
+}
+
+void release_node(Node* n) {
+  if (pending) {
+    pending->push_back(n);
+    return;
+  }
+  std::vector<Node*> work{n};
+  pending = &work;
+  while (!work.empty()) {
+    Node* m = work.back();
+    work.pop_back();
+    m->deleter(m);
+  }
+  pending = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Spine.
+Spine::Spine(std::vector<Tm> items) {
+  if (items.empty()) return;
+  len_ = static_cast<std::uint32_t>(items.size());
+  node_ = Rc<SpineNode>(new SpineNode(std::move(items)));
+}
+
+const Tm& Spine::operator[](std::size_t i) const { return node_->items[off_ + i]; }
+const Tm* Spine::begin() const { return node_ ? node_->items.data() + off_ : nullptr; }
+const Tm* Spine::end() const { return begin() + len_; }
+
+Spine Spine::drop_front(std::size_t i) const {
+  if (i >= len_) return Spine();
+  Spine r = *this;
+  r.off_ += static_cast<std::uint32_t>(i);
+  r.len_ -= static_cast<std::uint32_t>(i);
+  return r;
+}
+
+Spine Spine::take(std::size_t n) const {
+  if (n == 0) return Spine();
+  Spine r = *this;
+  if (n < len_) r.len_ = static_cast<std::uint32_t>(n);
+  return r;
+}
+
+Spine Spine::append(const Tm& m) const {
+  std::vector<Tm> v(begin(), end());
+  v.push_back(m);
+  return Spine(std::move(v));
+}
+
+bool Spine::same_node(const Spine& o) const {
+  return node_.get() == o.node_.get() && off_ == o.off_ && len_ == o.len_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tm.
+Tm::Tm(TmNode* n) : node_(n) {}
+TmKind Tm::kind() const { return node_->kind; }
+const Id& Tm::binder() const { return node_->id; }
+const Id& Tm::head() const { return node_->id; }
+const Tm& Tm::body() const { return static_cast<const LamNode*>(node_.get())->body; }
+const Spine& Tm::spine() const { return static_cast<const HsNode*>(node_.get())->spine; }
+
+Tm mk_lam(Id binder, Tm body) { return Tm(new LamNode(std::move(binder), std::move(body))); }
+Tm mk_head_spine(Id head, Spine spine) { return Tm(new HsNode(std::move(head), std::move(spine))); }
+
+// ---------------------------------------------------------------------------------------------
+// Tp. Type and cotype are shared singletons that are never freed.
+Tp::Tp(TpNode* n) : node_(n) {}
+TpKind Tp::kind() const { return node_->kind; }
+const Id& Tp::binder() const { return node_->id; }
+const Id& Tp::head() const { return node_->id; }
+const Tp& Tp::domain() const { return static_cast<const PiNode*>(node_.get())->dom; }
+const Tp& Tp::pi_body() const { return static_cast<const PiNode*>(node_.get())->body; }
+const Spine& Tp::spine() const { return static_cast<const FamNode*>(node_.get())->spine; }
+
+Tp mk_type() {
+  static const Tp* t = new Tp(new TpNode(TpKind::Type, Id(), &delete_as<TpNode>));
+  return *t;
+}
+Tp mk_cotype() {
+  static const Tp* t = new Tp(new TpNode(TpKind::CoType, Id(), &delete_as<TpNode>));
+  return *t;
+}
+Tp mk_pi(Id binder, Tp domain, Tp body) {
+  return Tp(new PiNode(std::move(binder), std::move(domain), std::move(body)));
+}
+Tp mk_family_app(Id head, Spine spine) {
+  return Tp(new FamNode(std::move(head), std::move(spine)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// WeakTp.
+WeakTp::WeakTp(WeakNode* n) : node_(n) {}
+WeakKind WeakTp::kind() const { return node_->kind; }
+Sym WeakTp::meta() const { return node_->meta; }
+const WeakTp& WeakTp::dom() const { return node_->dom; }
+const WeakTp& WeakTp::cod() const { return node_->cod; }
+
+WeakTp mk_wbase() {
+  static const WeakTp* w = new WeakTp(new WeakNode(WeakKind::Base, Sym(), WeakTp(), WeakTp()));
+  return *w;
+}
+WeakTp mk_wmeta(Sym name) { return WeakTp(new WeakNode(WeakKind::Meta, name, WeakTp(), WeakTp())); }
+WeakTp mk_warrow(WeakTp dom, WeakTp cod) {
+  return WeakTp(new WeakNode(WeakKind::Arrow, Sym(), std::move(dom), std::move(cod)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Equality.
+bool operator==(const Spine& a, const Spine& b) {
+  if (a.size() != b.size()) return false;
+  if (a.same_node(b)) return true;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!(a[i] == b[i])) return false;
+  return true;
+}
+
+bool operator==(const Tm& a0, const Tm& b0) {
+  stack_guard();
+  // Lambda chains are walked in a loop; only spines recurse.
+  const Tm* a = &a0;
+  const Tm* b = &b0;
+  while (true) {
+    if (a->same_node(*b)) return true;
+    if (a->kind() != b->kind()) return false;
+    if (a->is_lam()) {
+      if (a->binder() != b->binder()) return false;
+      a = &a->body();
+      b = &b->body();
+      continue;
+    }
+    return a->head() == b->head() && a->spine() == b->spine();
+  }
+}
+
+bool operator==(const Tp& a0, const Tp& b0) {
+  stack_guard();
+  const Tp* a = &a0;
+  const Tp* b = &b0;
+  while (true) {
+    if (a->same_node(*b)) return true;
+    if (a->kind() != b->kind()) return false;
+    switch (a->kind()) {
+      case TpKind::Type:
+      case TpKind::CoType:
+        return true;
+      case TpKind::FamilyApp:
+        return a->head() == b->head() && a->spine() == b->spine();
+      case TpKind::Pi:
+        if (a->binder() != b->binder() || !(a->domain() == b->domain())) return false;
+        a = &a->pi_body();
+        b = &b->pi_body();
+        continue;
+    }
+  }
+}
+
+bool operator==(const WeakTp& a0, const WeakTp& b0) {
+  stack_guard();
+  const WeakTp* a = &a0;
+  const WeakTp* b = &b0;
+  while (true) {
+    if (a->same_node(*b)) return true;
+    if (a->kind() != b->kind()) return false;
+    switch (a->kind()) {
+      case WeakKind::Base:
+        return true;
+      case WeakKind::Meta:
+        return a->meta() == b->meta();
+      case WeakKind::Arrow:
+        if (!(a->dom() == b->dom())) return false;
+        a = &a->cod();
+        b = &b->cod();
+        continue;
+    }
+  }
+}
+
+bool operator==(const Dec& a, const Dec& b) {
+  return a.kind == b.kind && a.name == b.name && a.n_implicit == b.n_implicit && a.type == b.type &&
+         a.body == b.body;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Classifiers.
+bool is_kind(const Tp& t0) {
+  const Tp* t = &t0;
+  while (t->is_pi()) t = &t->pi_body();
+  return t->is_type() || t->is_cotype();
+}
+
+WeakTp to_weak(const Tp& t) {
+  stack_guard();
+  switch (t.kind()) {
+    case TpKind::Type:
+    case TpKind::CoType:
+      return mk_wbase();
+    case TpKind::FamilyApp:
+      if (t.head().is_placeholder()) fail("ast46: cannot get weak type containing a placeholder");
+      if (t.head().is_gen()) return mk_wmeta(t.head().sym());
+      return mk_wbase();
+    case TpKind::Pi: {
+      // Domains left to right, then the arrows built from the innermost out: a long Pi chain
+      // costs no stack.
+      std::vector<WeakTp> doms;
+      const Tp* p = &t;
+      while (p->is_pi()) {
+        doms.push_back(to_weak(p->domain()));
+        p = &p->pi_body();
+      }
+      WeakTp w = to_weak(*p);
+      for (auto it = doms.rbegin(); it != doms.rend(); ++it) w = mk_warrow(*it, w);
+      return w;
+    }
+  }
+  return mk_wbase();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printers.
+static const char kDot[] = " \xE2\x8B\x85 ";
+
+std::string ds_id(const Id& x) { return x.is_placeholder() ? std::string("_") : x.text(); }
+
+static void ds_id_to(std::string& out, const Id& x) {
+  if (x.is_placeholder())
+    out += '_';
+  else
+    out += x.text();
+}
+
+void ds_tm_to(std::string& out, const Tm& m0) {
+  stack_guard();
+  const Tm* m = &m0;
+  while (m->is_lam()) {
+    out += " [ ";
+    ds_id_to(out, m->binder());
+    out += " ] ";
+    m = &m->body();
+  }
+  ds_hs_to(out, m->head(), m->spine());
+}
+
+void ds_hs_to(std::string& out, const Id& head, const Spine& sp) {
+  ds_id_to(out, head);
+  if (sp.empty()) return;
+  out += kDot;
+  ds_spine_to(out, sp);
+}
+
+void ds_spine_to(std::string& out, const Spine& sp) {
+  out += '(';
+  bool first = true;
+  for (const Tm& m : sp) {
+    if (!first) out += ", ";
+    first = false;
+    ds_tm_to(out, m);
+  }
+  out += ')';
+}
+
+void ds_tp_to(std::string& out, const Tp& t0) {
+  stack_guard();
+  const Tp* t = &t0;
+  while (t->is_pi()) {
+    out += " { ";
+    ds_id_to(out, t->binder());
+    out += " : ";
+    ds_tp_to(out, t->domain());
+    out += " } ";
+    t = &t->pi_body();
+  }
+  switch (t->kind()) {
+    case TpKind::Type:
+      out += "type";
+      break;
+    case TpKind::CoType:
+      out += "cotype";
+      break;
+    case TpKind::FamilyApp:
+      ds_hs_to(out, t->head(), t->spine());
+      break;
+    case TpKind::Pi:
+      break;
+  }
+}
+
+void ds_weaktp_to(std::string& out, const WeakTp& w0) {
+  stack_guard();
+  const WeakTp* w = &w0;
+  while (w->is_arrow()) {
+    ds_weaktp_to(out, w->dom());
+    out += " -> ";
+    w = &w->cod();
+  }
+  if (w->is_base()) {
+    out += '*';
+  } else {
+    out += "[?";
+    out += w->meta().str();
+    out += ']';
+  }
+}
+
+void ds_dec_to(std::string& out, const Dec& d) {
+  ds_id_to(out, d.name);
+  if (d.n_implicit) {
+    out += " (";
+    out += std::to_string(*d.n_implicit);
+    out += ") : ";
+  } else {
+    out += " : ";
+  }
+  ds_tp_to(out, d.type);
+  if (d.is_def()) {
+    out += " = ";
+    ds_tm_to(out, *d.body);
+  }
+}
+
+template <class T, void (*F)(std::string&, const T&)>
+static std::string render(const T& v) {
+  std::string out;
+  F(out, v);
+  return out;
+}
+
+std::string ds_tm(const Tm& m) { return render<Tm, ds_tm_to>(m); }
+std::string ds_spine(const Spine& sp) { return render<Spine, ds_spine_to>(sp); }
+std::string ds_tp(const Tp& t) { return render<Tp, ds_tp_to>(t); }
+std::string ds_weaktp(const WeakTp& w) { return render<WeakTp, ds_weaktp_to>(w); }
+std::string ds_dec(const Dec& d) { return render<Dec, ds_dec_to>(d); }
+std::string ds_hs(const Id& head, const Spine& sp) {
+  std::string out;
+  ds_hs_to(out, head, sp);
+  return out;
+}
+
+std::string ds_decl(const Signature& sig, std::size_t from) {
+  std::string out;
+  for (std::size_t i = from; i < sig.size(); ++i) {
+    if (i != from) out += ".\n";
+    ds_dec_to(out, sig[i]);
+  }
+  return out;
+}
+std::string ds_decl(const Signature& sig) { return ds_decl(sig, 0); }
+
+}  // namespace sigcheck

@@ -1,0 +1,357 @@
+#pragma once
+// The internal syntax: identifiers, canonical terms, spines, types and kinds, weak types,
+// declarations and signatures, with structural equality, the two classifiers and the printers
+// that give the output notation.
+//
+// Every value is immutable and shared. Handles (Tm, Spine, Tp, WeakTp) are one or two words,
+// copied by a non-atomic reference count; nodes are built only by the mk_* constructors.
+// Freeing a long chain does not recurse.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace sigcheck {
+
+// ---------------------------------------------------------------------------------------------
+// Interned texts. Two Syms are equal exactly when their bytes are; comparing and hashing look at
+// the pointer only. Any byte may occur in a text.
+class Sym {
+ public:
+  Sym() : p_(empty()) {}
+  static Sym intern(std::string_view text);
+  const std::string& str() const { return *p_; }
+  bool operator==(const Sym& o) const { return p_ == o.p_; }
+  bool operator!=(const Sym& o) const { return p_ != o.p_; }
+  std::size_t hash() const { return std::hash<const void*>()(p_); }
+
+ private:
+  explicit Sym(const std::string* p) : p_(p) {}
+  static const std::string* empty();
+  const std::string* p_;
+};
+
+struct SymHash {
+  std::size_t operator()(const Sym& s) const { return s.hash(); }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Identifiers. Equality is structural: kind and text. The placeholder's text is "_".
+enum class IdKind : std::uint8_t { Placeholder, Name, Gen };
+
+class Id {
+ public:
+  Id() : kind_(IdKind::Placeholder), text_(underscore()) {}
+  static Id placeholder() { return Id(); }
+  static Id name(Sym s) { return Id(IdKind::Name, s); }
+  static Id name(std::string_view s) { return Id(IdKind::Name, Sym::intern(s)); }
+  static Id gen(Sym s) { return Id(IdKind::Gen, s); }
+  static Id gen(std::string_view s) { return Id(IdKind::Gen, Sym::intern(s)); }
+
+  IdKind kind() const { return kind_; }
+  bool is_placeholder() const { return kind_ == IdKind::Placeholder; }
+  bool is_name() const { return kind_ == IdKind::Name; }
+  bool is_gen() const { return kind_ == IdKind::Gen; }
+  Sym sym() const { return text_; }
+  const std::string& text() const { return text_.str(); }
+
+  bool operator==(const Id& o) const { return kind_ == o.kind_ && text_ == o.text_; }
+  bool operator!=(const Id& o) const { return !(*this == o); }
+
+ private:
+  Id(IdKind k, Sym s) : kind_(k), text_(s) {}
+  static Sym underscore();
+  IdKind kind_;
+  Sym text_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Intrusive reference counting, single-threaded. Node types derive from Node and pass their
+// deleter; release() defers nested frees to a work list so destruction never recurses.
+struct Node {
+  using Deleter = void (*)(Node*);
+  explicit Node(Deleter d) : deleter(d) {}
+  mutable std::uint32_t rc = 0;
+  Deleter deleter;
+};
+
+void release_node(Node* n);
+
+template <class T>
+class Rc {
+ public:
+  Rc() = default;
+  explicit Rc(T* p) : p_(p) {
+    if (p_) ++p_->rc;
+  }
+  Rc(const Rc& o) : p_(o.p_) {
+    if (p_) ++p_->rc;
+  }
+  Rc(Rc&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
+  Rc& operator=(const Rc& o) {
+    Rc tmp(o);
+    std::swap(p_, tmp.p_);
+    return *this;
+  }
+  Rc& operator=(Rc&& o) noexcept {
+    std::swap(p_, o.p_);
+    return *this;
+  }
+  ~Rc() {
+    if (p_ && --p_->rc == 0) release_node(p_);
+  }
+  T* get() const { return p_; }
+  T* operator->() const { return p_; }
+  explicit operator bool() const { return p_ != nullptr; }
+
+ private:
+  T* p_ = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Terms (canonical form), spines, types and weak types.
+class Tm;
+class Spine;
+class Tp;
+class WeakTp;
+
+enum class TmKind : std::uint8_t { Lam, HeadSpine };
+enum class TpKind : std::uint8_t { Type, CoType, Pi, FamilyApp };
+enum class WeakKind : std::uint8_t { Base, Meta, Arrow };
+
+struct TmNode;
+struct SpineNode;
+struct TpNode;
+struct WeakNode;
+
+// A spine: the ordered arguments of a head, first argument first. A view into a shared,
+// immutable array, so dropping a prefix or a suffix costs nothing.
+class Spine {
+ public:
+  Spine() = default;
+  explicit Spine(std::vector<Tm> items);
+  std::size_t size() const { return len_; }
+  bool empty() const { return len_ == 0; }
+  const Tm& operator[](std::size_t i) const;
+  const Tm& back() const { return (*this)[len_ - 1]; }
+  const Tm* begin() const;
+  const Tm* end() const;
+  // The arguments from index i on, and the first n arguments.
+  Spine drop_front(std::size_t i) const;
+  Spine take(std::size_t n) const;
+  // A new spine with m added after the last argument (copies the items).
+  Spine append(const Tm& m) const;
+  bool same_node(const Spine& o) const;
+
+ private:
+  Rc<SpineNode> node_;
+  std::uint32_t off_ = 0, len_ = 0;
+};
+
+class Tm {
+ public:
+  Tm() = default;  // an empty handle, only to be assigned to
+  TmKind kind() const;
+  bool is_lam() const { return kind() == TmKind::Lam; }
+  bool is_head_spine() const { return kind() == TmKind::HeadSpine; }
+  // Lam: binder and body. HeadSpine: head and spine.
+  const Id& binder() const;
+  const Tm& body() const;
+  const Id& head() const;
+  const Spine& spine() const;
+  bool same_node(const Tm& o) const { return node_.get() == o.node_.get(); }
+  const TmNode* node() const { return node_.get(); }
+
+ private:
+  friend Tm mk_lam(Id, Tm);
+  friend Tm mk_head_spine(Id, Spine);
+  explicit Tm(TmNode* n);
+  Rc<TmNode> node_;
+};
+
+Tm mk_lam(Id binder, Tm body);
+Tm mk_head_spine(Id head, Spine spine = Spine());
+// A head with no arguments: a variable or a constant.
+inline Tm mk_var(Id head) { return mk_head_spine(std::move(head), Spine()); }
+
+class Tp {
+ public:
+  Tp() = default;  // an empty handle, only to be assigned to
+  TpKind kind() const;
+  bool is_type() const { return kind() == TpKind::Type; }
+  bool is_cotype() const { return kind() == TpKind::CoType; }
+  bool is_pi() const { return kind() == TpKind::Pi; }
+  bool is_family_app() const { return kind() == TpKind::FamilyApp; }
+  // Pi: binder, domain, body (named pi_body to keep it apart from a lambda's body).
+  const Id& binder() const;
+  const Tp& domain() const;
+  const Tp& pi_body() const;
+  // FamilyApp: head and spine.
+  const Id& head() const;
+  const Spine& spine() const;
+  bool same_node(const Tp& o) const { return node_.get() == o.node_.get(); }
+
+ private:
+  friend Tp mk_type();
+  friend Tp mk_cotype();
+  friend Tp mk_pi(Id, Tp, Tp);
+  friend Tp mk_family_app(Id, Spine);
+  explicit Tp(TpNode* n);
+  Rc<TpNode> node_;
+};
+
+Tp mk_type();
+Tp mk_cotype();
+Tp mk_pi(Id binder, Tp domain, Tp body);
+// A non-dependent arrow: a Pi whose binder is the placeholder.
+inline Tp mk_arrow(Tp domain, Tp body) {
+  return mk_pi(Id::placeholder(), std::move(domain), std::move(body));
+}
+Tp mk_family_app(Id head, Spine spine = Spine());
+
+class WeakTp {
+ public:
+  WeakTp() = default;  // an empty handle, only to be assigned to
+  WeakKind kind() const;
+  bool is_base() const { return kind() == WeakKind::Base; }
+  bool is_meta() const { return kind() == WeakKind::Meta; }
+  bool is_arrow() const { return kind() == WeakKind::Arrow; }
+  Sym meta() const;  // WMeta: the metavariable's name
+  const WeakTp& dom() const;
+  const WeakTp& cod() const;
+  bool same_node(const WeakTp& o) const { return node_.get() == o.node_.get(); }
+
+ private:
+  friend WeakTp mk_wbase();
+  friend WeakTp mk_wmeta(Sym);
+  friend WeakTp mk_warrow(WeakTp, WeakTp);
+  explicit WeakTp(WeakNode* n);
+  Rc<WeakNode> node_;
+};
+
+WeakTp mk_wbase();
+WeakTp mk_wmeta(Sym name);
+WeakTp mk_warrow(WeakTp dom, WeakTp cod);
+
+// ---------------------------------------------------------------------------------------------
+// Declarations and signatures. A Dec is a small value; copying it copies handles.
+enum class DecKind : std::uint8_t { Decl, Def };
+
+struct Dec {
+  DecKind kind;
+  Id name;
+  Tp type;
+  std::optional<Tm> body;  // present exactly for a Def
+  std::optional<int> n_implicit;
+
+  static Dec decl(Id name, Tp type, std::optional<int> n = std::nullopt) {
+    return Dec{DecKind::Decl, std::move(name), std::move(type), std::nullopt, n};
+  }
+  static Dec def(Id name, Tp type, Tm body, std::optional<int> n = std::nullopt) {
+    return Dec{DecKind::Def, std::move(name), std::move(type), std::move(body), n};
+  }
+  bool is_def() const { return kind == DecKind::Def; }
+};
+
+using Signature = std::vector<Dec>;
+
+// ---------------------------------------------------------------------------------------------
+// Structural equality, deep, with a pointer fast path.
+bool operator==(const Tm& a, const Tm& b);
+bool operator==(const Spine& a, const Spine& b);
+bool operator==(const Tp& a, const Tp& b);
+bool operator==(const WeakTp& a, const WeakTp& b);
+bool operator==(const Dec& a, const Dec& b);
+inline bool operator!=(const Tm& a, const Tm& b) { return !(a == b); }
+inline bool operator!=(const Spine& a, const Spine& b) { return !(a == b); }
+inline bool operator!=(const Tp& a, const Tp& b) { return !(a == b); }
+inline bool operator!=(const WeakTp& a, const WeakTp& b) { return !(a == b); }
+inline bool operator!=(const Dec& a, const Dec& b) { return !(a == b); }
+
+// Whether the chain of Pi bodies ends in type or cotype (domains are not looked at).
+bool is_kind(const Tp& t);
+
+// The weak type of a type or kind. Fails "ast46: cannot get weak type containing a placeholder"
+// on a FamilyApp with a placeholder head.
+WeakTp to_weak(const Tp& t);
+
+// ---------------------------------------------------------------------------------------------
+// Printers: the output notation. The *_to forms append to `out`, for large values.
+std::string ds_id(const Id& x);
+std::string ds_tm(const Tm& m);
+std::string ds_hs(const Id& head, const Spine& sp);
+std::string ds_spine(const Spine& sp);
+std::string ds_tp(const Tp& t);
+std::string ds_weaktp(const WeakTp& w);
+std::string ds_dec(const Dec& d);
+// The declarations joined by ".\n", nothing after the last.
+std::string ds_decl(const Signature& sig);
+// From index `from` to the end (messages print a signature from an entry on).
+std::string ds_decl(const Signature& sig, std::size_t from);
+
+void ds_tm_to(std::string& out, const Tm& m);
+void ds_hs_to(std::string& out, const Id& head, const Spine& sp);
+void ds_spine_to(std::string& out, const Spine& sp);
+void ds_tp_to(std::string& out, const Tp& t);
+void ds_weaktp_to(std::string& out, const WeakTp& w);
+void ds_dec_to(std::string& out, const Dec& d);
+
+// ---------------------------------------------------------------------------------------------
+// Node layouts. Only ast.cpp builds or reads them; they are here so that handles can be
+// copied and freed inline.
+template <class T>
+void delete_as(Node* n) {
+  delete static_cast<T*>(n);
+}
+
+struct SpineNode : Node {
+  explicit SpineNode(std::vector<Tm> v) : Node(&delete_as<SpineNode>), items(std::move(v)) {}
+  std::vector<Tm> items;
+};
+
+struct TmNode : Node {
+  TmNode(TmKind k, Id i, Deleter d) : Node(d), kind(k), id(std::move(i)) {}
+  TmKind kind;
+  Id id;  // binder or head
+};
+struct LamNode : TmNode {
+  LamNode(Id x, Tm b)
+      : TmNode(TmKind::Lam, std::move(x), &delete_as<LamNode>), body(std::move(b)) {}
+  Tm body;
+};
+struct HsNode : TmNode {
+  HsNode(Id h, Spine s)
+      : TmNode(TmKind::HeadSpine, std::move(h), &delete_as<HsNode>), spine(std::move(s)) {}
+  Spine spine;
+};
+
+struct TpNode : Node {
+  TpNode(TpKind k, Id i, Deleter d) : Node(d), kind(k), id(std::move(i)) {}
+  TpKind kind;
+  Id id;  // Pi binder or family head
+};
+struct PiNode : TpNode {
+  PiNode(Id x, Tp a, Tp b)
+      : TpNode(TpKind::Pi, std::move(x), &delete_as<PiNode>),
+        dom(std::move(a)),
+        body(std::move(b)) {}
+  Tp dom, body;
+};
+struct FamNode : TpNode {
+  FamNode(Id h, Spine s)
+      : TpNode(TpKind::FamilyApp, std::move(h), &delete_as<FamNode>), spine(std::move(s)) {}
+  Spine spine;
+};
+
+struct WeakNode : Node {
+  WeakNode(WeakKind k, Sym m, WeakTp a, WeakTp b)
+      : Node(&delete_as<WeakNode>), kind(k), meta(m), dom(std::move(a)), cod(std::move(b)) {}
+  WeakKind kind;
+  Sym meta;
+  WeakTp dom, cod;
+};
+
+}  // namespace sigcheck

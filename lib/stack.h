@@ -1,0 +1,34 @@
+#pragma once
+// Deep input must never overflow the stack. The checker runs on a thread with a large stack,
+// and every recursive function calls stack_guard(), which raises ResourceError (not a Failure,
+// so no handler appends to it) when the remaining stack runs low.
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+
+namespace sigcheck {
+
+class ResourceError : public std::exception {
+ public:
+  const char* what() const noexcept override { return "nesting too deep"; }
+};
+
+namespace detail {
+extern thread_local std::uintptr_t stack_limit;
+[[noreturn]] void stack_exhausted();
+void stack_guard_slow();
+}  // namespace detail
+
+// Cheap: one thread-local load and a compare. The first call on a thread measures its stack.
+inline void stack_guard() {
+  auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+  if (here < detail::stack_limit) detail::stack_guard_slow();
+}
+
+// Runs f on a fresh thread whose stack reserves `bytes` (untouched pages cost nothing) and waits
+// for it. Whatever f throws is rethrown on the calling thread.
+inline constexpr std::size_t kLargeStack = std::size_t{1} << 30;
+void run_on_large_stack(const std::function<void()>& f, std::size_t bytes = kLargeStack);
+
+}  // namespace sigcheck

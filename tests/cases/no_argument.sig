@@ -1,0 +1,2 @@
+%% Without an argument the checker says what it expects and succeeds.
+nat : type.

@@ -1,0 +1,154 @@
+#include "ast.h"
+
+#include <gtest/gtest.h>
+
+#include "failure.h"
+#include "stack.h"
+
+namespace sigcheck {
+namespace {
+
+Id N(const char* s) { return Id::name(s); }
+Tp fam(const char* h, std::vector<Tm> args = {}) {
+  return mk_family_app(N(h), Spine(std::move(args)));
+}
+Tm var(const char* h) { return mk_var(N(h)); }
+Tm app(const char* h, std::vector<Tm> args) { return mk_head_spine(N(h), Spine(std::move(args))); }
+
+struct PrintCase {
+  const char* what;
+  std::string printed;
+  std::string expected;
+};
+
+TEST(AstPrint, WorkedExamples) {
+  Tp nat = fam("nat");
+  std::vector<PrintCase> cases = {
+      {"nat", ds_dec(Dec::decl(N("nat"), mk_type(), 0)), "nat (0) : type"},
+      {"s", ds_dec(Dec::decl(N("s"), mk_arrow(nat, nat), 0)), "s (0) :  { _ : nat } nat"},
+      {"vec", ds_dec(Dec::decl(N("vec"), mk_arrow(nat, mk_type()), 0)),
+       "vec (0) :  { _ : nat } type"},
+      {"cons",
+       ds_dec(Dec::decl(
+           N("cons"),
+           mk_pi(N("N"), nat, mk_arrow(fam("vec", {var("N")}), fam("vec", {app("s", {var("N")})}))),
+           1)),
+       "cons (1) :  { N : nat }  { _ : vec \xE2\x8B\x85 (N) } vec \xE2\x8B\x85 (s \xE2\x8B\x85 "
+       "(N))"},
+      {"ones",
+       ds_dec(Dec::def(N("ones"), fam("stream"), app("cons", {var("one"), var("ones")}), 0)),
+       "ones (0) : stream = cons \xE2\x8B\x85 (one, ones)"},
+      {"f", ds_dec(Dec::def(N("f"), mk_arrow(nat, nat), mk_lam(N("x"), var("x")), 0)),
+       "f (0) :  { _ : nat } nat =  [ x ] x"},
+      {"c absent", ds_dec(Dec::decl(N("c"), nat)), "c : nat"},
+      {"c 12", ds_dec(Dec::decl(N("c"), nat, 12)), "c (12) : nat"},
+      {"def absent", ds_dec(Dec::def(N("d"), nat, var("z"))), "d : nat = z"},
+      {"placeholder name", ds_dec(Dec::decl(Id::placeholder(), mk_type(), 0)), "_ (0) : type"},
+      {"lam arg", ds_tm(app("f", {mk_lam(N("x"), var("x")), mk_var(Id::placeholder())})),
+       "f \xE2\x8B\x85 ( [ x ] x, _)"},
+      {"gen family", ds_tp(mk_family_app(Id::gen("u_7"), Spine({var("x")}))),
+       "u_7 \xE2\x8B\x85 (x)"},
+      {"weak",
+       ds_weaktp(mk_warrow(mk_warrow(mk_wbase(), mk_wmeta(Sym::intern("u_7"))), mk_wbase())),
+       "* -> [?u_7] -> *"},
+      {"empty spine", ds_spine(Spine()), "()"},
+      {"hs empty", ds_hs(N("h"), Spine()), "h"},
+      {"placeholder term", ds_tm(mk_var(Id::placeholder())), "_"},
+      {"cotype", ds_tp(mk_cotype()), "cotype"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.printed, c.expected) << c.what;
+}
+
+TEST(AstPrint, Signatures) {
+  Tp nat = fam("nat");
+  Signature two = {Dec::decl(N("nat"), mk_type(), 0), Dec::decl(N("s"), mk_arrow(nat, nat), 0)};
+  EXPECT_EQ(ds_decl(two), "nat (0) : type.\ns (0) :  { _ : nat } nat");
+  EXPECT_EQ(ds_decl(two, 1), "s (0) :  { _ : nat } nat");
+  EXPECT_EQ(ds_decl(Signature{}), "");
+  EXPECT_EQ(ds_decl(Signature{two[0]}), "nat (0) : type");
+}
+
+TEST(AstClassify, IsKindAndToWeak) {
+  Tp nat = fam("nat");
+  EXPECT_FALSE(is_kind(mk_arrow(mk_type(), nat)));
+  EXPECT_TRUE(is_kind(mk_pi(N("x"), nat, mk_cotype())));
+  EXPECT_TRUE(is_kind(mk_type()));
+  EXPECT_FALSE(is_kind(nat));
+  EXPECT_EQ(ds_weaktp(to_weak(mk_arrow(nat, mk_type()))), "* -> *");
+  EXPECT_EQ(ds_weaktp(to_weak(mk_family_app(Id::gen("u_3"), Spine({var("x")})))), "[?u_3]");
+  EXPECT_EQ(to_weak(mk_arrow(mk_arrow(nat, nat), nat)),
+            mk_warrow(mk_warrow(mk_wbase(), mk_wbase()), mk_wbase()));
+  Tp hole = mk_family_app(Id::placeholder());
+  for (const Tp& t : {hole, mk_arrow(hole, nat), mk_pi(N("x"), nat, hole)}) {
+    try {
+      to_weak(t);
+      ADD_FAILURE() << "expected a failure for " << ds_tp(t);
+    } catch (const Failure& f) {
+      EXPECT_EQ(f.message(), "ast46: cannot get weak type containing a placeholder");
+    }
+  }
+}
+
+TEST(AstEquality, Structural) {
+  EXPECT_NE(Id::name("a"), Id::gen("a"));
+  EXPECT_EQ(ds_id(Id::name("a")), ds_id(Id::gen("a")));
+  EXPECT_EQ(Id::placeholder(), Id::placeholder());
+  EXPECT_NE(Id::placeholder(), Id::name("_"));
+  EXPECT_EQ(app("f", {var("x"), mk_lam(N("y"), var("y"))}),
+            app("f", {var("x"), mk_lam(N("y"), var("y"))}));
+  EXPECT_NE(app("f", {var("x")}), app("f", {var("x"), var("x")}));
+  EXPECT_NE(mk_lam(N("x"), var("x")), mk_lam(N("y"), var("y")));
+  EXPECT_NE(mk_var(Id::name("u")), mk_var(Id::gen("u")));
+  Tp nat = fam("nat");
+  EXPECT_EQ(mk_pi(N("x"), nat, fam("P", {var("x")})),
+            mk_pi(N("x"), fam("nat"), fam("P", {var("x")})));
+  EXPECT_NE(mk_type(), mk_cotype());
+  EXPECT_NE(Dec::decl(N("c"), nat, 0), Dec::decl(N("c"), nat));
+  EXPECT_NE(Dec::decl(N("c"), nat, 0), Dec::def(N("c"), nat, var("c"), 0));
+}
+
+TEST(AstSpine, Views) {
+  Spine sp({var("a"), var("b"), var("c")});
+  EXPECT_EQ(ds_spine(sp.drop_front(1)), "(b, c)");
+  EXPECT_EQ(ds_spine(sp.take(2)), "(a, b)");
+  EXPECT_EQ(ds_spine(sp.drop_front(3)), "()");
+  EXPECT_EQ(ds_spine(sp.take(2).append(var("d"))), "(a, b, d)");
+  EXPECT_EQ(sp.take(2), Spine({var("a"), var("b")}));
+}
+
+// Huge values are built, compared, printed and freed without deep recursion of the C++ stack
+// per element (lambda and Pi chains are loops; nothing here recurses per node).
+TEST(AstLarge, LongChainsAndSpines) {
+  run_on_large_stack([] {
+    Tm m = var("x");
+    for (int i = 0; i < 1000000; ++i) m = mk_lam(N("x"), m);
+    Tm m2 = m;
+    EXPECT_EQ(m, m2);
+    std::vector<Tm> args(1000000, var("a"));
+    Tm wide = mk_head_spine(N("f"), Spine(std::move(args)));
+    EXPECT_EQ(ds_tm(wide).size(), 1 + 5 + 2 + 1000000 + 2 * 999999);
+    Tp t = fam("nat");
+    for (int i = 0; i < 1000000; ++i) t = mk_arrow(fam("nat"), t);
+    EXPECT_TRUE(to_weak(t).is_arrow());
+  });
+}
+
+// Nested spines do recurse; the guard turns a runaway depth into a ResourceError.
+TEST(AstLarge, GuardStopsRunawayRecursion) {
+  Tm m = var("x");
+  for (int i = 0; i < 3000000; ++i) m = mk_head_spine(N("f"), Spine({m}));
+  bool stopped = false;
+  run_on_large_stack(
+      [&] {
+        try {
+          ds_tm(m);
+        } catch (const ResourceError&) {
+          stopped = true;
+        }
+      },
+      std::size_t{64} << 20);
+  EXPECT_TRUE(stopped);
+}
+
+}  // namespace
+}  // namespace sigcheck

@@ -1,0 +1,24 @@
+#include "uid.h"
+
+#include <gtest/gtest.h>
+
+namespace sigcheck {
+namespace {
+
+TEST(Uid, FirstNameEndsInTwo) {
+  reset_uid_counter();
+  EXPECT_EQ(nextu(), "u_2");
+  reset_uid_counter();
+  EXPECT_EQ(nextz(), "z_2");
+}
+
+TEST(Uid, PrefixesShareOneCounter) {
+  reset_uid_counter();
+  EXPECT_EQ(nextz(), "z_2");
+  EXPECT_EQ(nextu(), "u_3");
+  EXPECT_EQ(nextz(), "z_4");
+  EXPECT_EQ(uid_counter, 4u);
+}
+
+}  // namespace
+}  // namespace sigcheck
