@@ -1,0 +1,56 @@
+#pragma once
+// Syntactic operations on canonical terms: eta-expansion and eta-contraction, occurrence
+// tests, capture-avoiding renaming, and hereditary substitution, which reduces as it
+// substitutes so that every result stays canonical.
+//
+// Identifier equality is structural (kind and text). In Pi (y, A, B) the binder is bound in B
+// only. Fresh names come from nextz, in the orders stated per function; they are visible in
+// the output. Every function calls stack_guard() as it recurses.
+
+#include "ast.h"
+
+namespace sigcheck {
+
+// ----- Eta-expansion, eta-contraction, occurrences, renaming -----
+
+// One lambda per arrow of w. A lambda keeps its binder and draws no name for its arrow; a
+// head-spine draws z, expands z at the arrow's domain, and appends it to the spine.
+Tm eta_expand(const Tm& m, const WeakTp& w);
+
+// Strips lambdas whose variable is only passed on as the last argument; always a head-spine.
+// Fails "unexpected placeholder" or "Cannot eta-contract lambda, last element does not match
+// abstraction".
+Tm hered_eta_contract(const Tm& m);
+// h(m1..mn) without its last argument, which must contract to the bare variable x.
+Tm removes_spine_tail(const Id& x, const Tm& m);
+
+// Whether x occurs free (as a head). The placeholder never occurs.
+bool occurs_in_tm(const Id& x, const Tm& m);
+bool occurs_in_spine(const Id& x, const Spine& sp);
+bool occurs_in_tp(const Id& x, const Tp& t);
+
+// Renames old to new_id, renaming a capturing binder to a fresh z first. Fails "cannot rename
+// to a placeholder", "cannot rename to a gen" or "warning: Gen subst hs7" (checked, in that
+// order, at every call before the term is looked at).
+Tm rename_in_tm(const Id& new_id, const Id& old_id, const Tm& m);
+Tp rename_in_tp(const Id& new_id, const Id& old_id, const Tp& t);
+
+// ----- Hereditary substitution -----
+
+// Applies m (of weak type w) to the arguments of sp, reducing. Fails "h_sub 80 : type
+// mismatch, cannot sub (feed) ..." when arguments remain at a non-arrow index. Appends no
+// context line of its own.
+Tm h_sub_feed_spine(const Spine& sp, const Tm& m, const WeakTp& w);
+
+// m with n (at index a) for x; appends "\n when substituting tm ..." to a failure.
+Tm h_sub_in_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m);
+// t with n (at index a) for x; fails "cannot substititute for type name" when x heads a family.
+Tp h_sub_in_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t);
+// t with the type metavariable x instantiated by s. Fails for a Name x ("cannot substitute
+// regular var for types, ...") and "hs165: type metavar occurs in temrs".
+Tp h_sub_tp_in_tp(const Tp& s, const Id& x, const Tp& t);
+// s with the terms of sp fed into its leading Pi binders. Fails "hs180 : during metavar
+// instantiation, spine length disagrees" when sp is longer than the Pi chain.
+Tp h_sub_feed_spine_tp(const Spine& sp, const Tp& s);
+
+}  // namespace sigcheck

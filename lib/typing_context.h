@@ -1,0 +1,201 @@
+#pragma once
+// The typing context threaded through reconstruction and unification: bound variables,
+// implicit free variables, metavariables with their solutions, and queued unification
+// equations. A context is an immutable list, newest entry first, sharing tails; every
+// operation returns a new context.
+//
+// Also: lookups of names in the context and the two signatures, scopes, name resolution,
+// abstraction over variables, metavariable creation and solution, and the printing of a
+// context as a difference against the one printed last.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ast.h"
+
+namespace sigcheck {
+
+// ----- Metavariable sorts and resolutions -----
+enum class UvarSort : std::uint8_t { UvarTp, UvarTm };
+
+struct UvarRes {
+  enum class Kind : std::uint8_t { Unresolved, ResolvedTp, ResolvedTm };
+  Kind kind = Kind::Unresolved;
+  Tp tp;  // ResolvedTp: the solution S; ResolvedTm: the solution's type A
+  Tm tm;  // ResolvedTm: the solution M
+
+  static UvarRes unresolved() { return UvarRes{}; }
+  static UvarRes resolved_tp(Tp s) { return UvarRes{Kind::ResolvedTp, std::move(s), Tm()}; }
+  static UvarRes resolved_tm(Tm m, Tp a) { return UvarRes{Kind::ResolvedTm, std::move(a), std::move(m)}; }
+  bool is_resolved() const { return kind != Kind::Unresolved; }
+};
+bool operator==(const UvarRes& a, const UvarRes& b);
+
+// ----- Assumptions of a term equation: pairs of definitions applied to plain variables -----
+struct AssumpComp {
+  Id head;
+  std::vector<Id> args;
+};
+bool operator==(const AssumpComp& a, const AssumpComp& b);
+using Assumption = std::pair<AssumpComp, AssumpComp>;
+using Assump = std::vector<Assumption>;
+
+// ----- Entries -----
+enum class EntryKind : std::uint8_t { CtxRegular, CtxFree, CtxUvar, CtxEqTp, CtxEqTm };
+
+// One entry; which fields are meaningful depends on the kind:
+//   CtxRegular(id, tp)           a bound variable (Name) or a term metavariable's type (Gen)
+//   CtxFree(text, tp)            an implicit free variable
+//   CtxUvar(text, sort, res)     a metavariable; text is its "u_" name
+//   CtxEqTp(tp, tp2)             a queued equation between types
+//   CtxEqTm(tm, tm2, tp, assump) a queued equation between terms at type tp
+struct CtxEntry {
+  EntryKind kind;
+  Id id;      // CtxRegular
+  Sym text;   // CtxFree, CtxUvar
+  Tp tp, tp2;
+  Tm tm, tm2;
+  UvarSort sort = UvarSort::UvarTp;
+  UvarRes res;
+  Assump assump;
+
+  static CtxEntry regular(Id x, Tp a);
+  static CtxEntry free(Sym s, Tp a);
+  static CtxEntry uvar(Sym u, UvarSort k, UvarRes r);
+  static CtxEntry eq_tp(Tp a, Tp b);
+  static CtxEntry eq_tm(Tm m, Tm n, Tp a, Assump l);
+};
+bool operator==(const CtxEntry& a, const CtxEntry& b);
+
+struct CtxCell;
+
+// The context: a persistent list, newest first.
+class Ctx {
+ public:
+  Ctx() = default;
+  bool empty() const { return !cell_; }
+  const CtxEntry& front() const;
+  Ctx rest() const;
+  // A new context with e in front of this one.
+  Ctx push(CtxEntry e) const;
+  // The entries, newest first (linear).
+  std::vector<const CtxEntry*> entries() const;
+  bool same_list(const Ctx& o) const { return cell_.get() == o.cell_.get(); }
+
+ private:
+  explicit Ctx(Rc<CtxCell> c) : cell_(std::move(c)) {}
+  Rc<CtxCell> cell_;
+};
+
+// ----- Signatures as seen by lookups -----
+// The local signature (declarations already checked, with counts) and the global signature
+// (the declaration being checked and all that follow). Views into arrays owned by the caller.
+struct SigPair {
+  std::span<const Dec> local;
+  std::span<const Dec> global;
+};
+
+// ----- Lookup results -----
+enum class LookupKind : std::uint8_t { IdRegular, IdFree, IdUvar, IdConstant, IdRecConstant };
+
+struct Lookup {
+  Tp type;
+  LookupKind kind;
+  int count = 0;  // IdConstant: the implicit-parameter count
+  Tm body;        // IdRecConstant: the definition's body
+};
+
+struct WeakLookup {
+  WeakTp type;
+  LookupKind kind;
+  int count = 0;
+  Tm body;
+};
+
+// ----- Creating metavariables (each draws one "u_" name) -----
+std::pair<Ctx, std::string> new_metavar_tp(const Ctx& ctx);
+std::pair<Ctx, std::string> new_metavar_tm(const Ctx& ctx, const Tp& a);
+
+// ----- Printing -----
+std::string ds_uvar_res(const UvarRes& r);
+std::string ds_uvar_tp(UvarSort k);
+std::string ds_assump_comp(const AssumpComp& c);
+std::string ds_assump(const Assump& l);
+std::string ds_ctxname(const CtxEntry& e);
+// The difference against the context printed last; that record becomes ctx.
+std::string ds_ctxtype(const Ctx& ctx);
+// " \tin context " + ds_ctxtype(ctx): the context line of failure messages.
+std::string ds_conditional_show_ctx(const Ctx& ctx);
+// Puts the record of the last printed context back to the empty context (tests, fuzzer).
+void reset_last_shown_ctx();
+
+// ----- Lookups and scopes -----
+std::optional<Lookup> find_id(const Ctx& ctx, const Id& x, const SigPair& sig);
+std::optional<Lookup> find_id_sig_local(const Sym& s, const SigPair& sig);
+std::optional<Lookup> find_id_sig_global(const Sym& s, std::span<const Dec> global);
+// Fails "tcc85: lookup not found\n when looking up X in context " + the context line.
+Lookup lookup_id(const Ctx& ctx, const Id& x, const SigPair& sig);
+// Fails "tcc88: lookup not found when looking up X".
+WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig);
+
+// Runs f in the scope of binder x : a (nothing opened for the placeholder) and removes the
+// binding from the context that f returns.
+template <class F>
+auto with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f) -> decltype(f(ctx));
+Ctx remove_first_name(const Ctx& ctx, const Id& x);
+
+bool str_is_upper(const std::string& s);
+
+struct Resolved {
+  Ctx ctx;
+  Id id;
+  std::optional<Lookup> found;  // empty only when find_id found nothing for a Gen
+};
+// Resolves the head of an application; an unknown name not starting with a-z becomes an
+// implicit free variable. Fails "tcc68: name S not found in context".
+Resolved resolve_id(const Ctx& ctx, const Id& x, const SigPair& sig);
+
+// The variables in scope (Name bindings and free variables), oldest first.
+std::vector<std::pair<Id, Tp>> collect_all_vars(const Ctx& ctx);
+std::vector<std::pair<Id, Tp>> collect_all_free_vars(const Ctx& ctx);
+
+// Pi over the variables, the first outermost. Fails "tcc97: ..." or "tcc96: ...".
+Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, const SigPair& sig);
+std::pair<Tm, Tp> abstract_over_tm_tp(const Ctx& ctx, const std::vector<Id>& vars,
+                                      const std::pair<Tm, Tp>& mb, const SigPair& sig);
+
+// ----- Metavariable solutions and queued equations -----
+std::pair<Ctx, std::vector<std::string>> new_metavars_tm(const Ctx& ctx, const Tp& a,
+                                                         const Spine& sp,
+                                                         const std::vector<Id>& vars,
+                                                         const SigPair& sig);
+Tm subst_uvar_in_tm(const UvarRes& res, const Id& u, const Tm& m);
+Tp subst_uvar_in_tp(const UvarRes& res, const Id& u, const Tp& t);
+UvarRes subst_uvar_in_uvar(const UvarRes& res, const Id& u, const UvarRes& r);
+// Records res as u's solution and substitutes it into every entry, oldest first. Fails
+// "tcc100: Already resolved metavar ..." or, after the rebuild, "tcc158: ...".
+Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res);
+Tp instantiate_metavar_tp(const Ctx& ctx, const Tp& t);
+Tm instantiate_metavar_tm(const Ctx& ctx, const Tm& m);
+// The first pair becomes the newest entry.
+Ctx add_unification_equations_tp(const Ctx& ctx, const std::vector<std::pair<Tp, Tp>>& eqs);
+struct TmEquation {
+  Tm left, right;
+  Tp type;
+  Assump assump;
+};
+Ctx add_unification_equations_tm(const Ctx& ctx, const std::vector<TmEquation>& eqs);
+
+// ----- Implementation of the template -----
+template <class F>
+auto with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f) -> decltype(f(ctx)) {
+  if (x.is_placeholder()) return f(ctx);
+  auto r = f(ctx.push(CtxEntry::regular(x, a)));
+  r.first = remove_first_name(r.first, x);
+  return r;
+}
+
+}  // namespace sigcheck
