@@ -3,6 +3,7 @@
 // signature alone (looked up with the whole signature as both parts of the pair); keeps no
 // state. Recursive occurrences must be guarded by a constant whose family's kind ends in cotype.
 
+#include <span>
 #include <vector>
 
 #include "ast.h"
@@ -21,6 +22,7 @@ std::vector<Id> check_spine_is_weak(const Spine& sp);
 // arguments of a cotype constructor; each level appends "\n when checking that (...) is
 // guarded in ...". Draws one fresh name per lambda entered.
 void check_guarded_in_tm(const std::vector<Id>& unguarded, const Tm& m, std::span<const Dec> sig);
+// check_guarded_in_tm on each argument, left to right; adds no line of its own.
 void check_guarded_in_spine(const std::vector<Id>& unguarded, const Spine& sp,
                             std::span<const Dec> sig);
 
