@@ -29,7 +29,9 @@ struct UvarRes {
 
   static UvarRes unresolved() { return UvarRes{}; }
   static UvarRes resolved_tp(Tp s) { return UvarRes{Kind::ResolvedTp, std::move(s), Tm()}; }
-  static UvarRes resolved_tm(Tm m, Tp a) { return UvarRes{Kind::ResolvedTm, std::move(a), std::move(m)}; }
+  static UvarRes resolved_tm(Tm m, Tp a) {
+    return UvarRes{Kind::ResolvedTm, std::move(a), std::move(m)};
+  }
   bool is_resolved() const { return kind != Kind::Unresolved; }
 };
 bool operator==(const UvarRes& a, const UvarRes& b);
@@ -54,8 +56,8 @@ enum class EntryKind : std::uint8_t { CtxRegular, CtxFree, CtxUvar, CtxEqTp, Ctx
 //   CtxEqTm(tm, tm2, tp, assump) a queued equation between terms at type tp
 struct CtxEntry {
   EntryKind kind;
-  Id id;      // CtxRegular
-  Sym text;   // CtxFree, CtxUvar
+  Id id;     // CtxRegular
+  Sym text;  // CtxFree, CtxUvar
   Tp tp, tp2;
   Tm tm, tm2;
   UvarSort sort = UvarSort::UvarTp;
@@ -70,13 +72,26 @@ struct CtxEntry {
 };
 bool operator==(const CtxEntry& a, const CtxEntry& b);
 
-struct CtxCell;
+// One cell of the context list (layout only; use Ctx). Besides its entry and the older cells,
+// a cell points at the nearest cell, itself or older, holding a binding (CtxRegular or
+// CtxFree), a CtxFree and a CtxUvar entry, so that lookups, the collection of free variables
+// and instantiation skip the entries they do not look at. These pointers stay valid as long as
+// the cell does: they point into its own tail.
+struct CtxCell : Node {
+  CtxCell(CtxEntry e, Rc<CtxCell> n);
+  CtxEntry entry;
+  Rc<CtxCell> next;
+  const CtxCell* binding;
+  const CtxCell* free;
+  const CtxCell* uvar;
+};
 
 // The context: a persistent list, newest first.
 class Ctx {
  public:
   Ctx() = default;
   bool empty() const { return !cell_; }
+  // The newest entry and the context without it; the context must not be empty.
   const CtxEntry& front() const;
   Ctx rest() const;
   // A new context with e in front of this one.
@@ -84,8 +99,11 @@ class Ctx {
   // The entries, newest first (linear).
   std::vector<const CtxEntry*> entries() const;
   bool same_list(const Ctx& o) const { return cell_.get() == o.cell_.get(); }
+  // The first cell, or null for the empty context.
+  const CtxCell* cell() const { return cell_.get(); }
 
  private:
+  friend struct CtxAccess;
   explicit Ctx(Rc<CtxCell> c) : cell_(std::move(c)) {}
   Rc<CtxCell> cell_;
 };
@@ -93,6 +111,8 @@ class Ctx {
 // ----- Signatures as seen by lookups -----
 // The local signature (declarations already checked, with counts) and the global signature
 // (the declaration being checked and all that follow). Views into arrays owned by the caller.
+// Lookups scan them linearly; an index may answer instead if it gives the same first match and
+// fails on the same malformed entry that the scan would pass first.
 struct SigPair {
   std::span<const Dec> local;
   std::span<const Dec> global;
@@ -115,38 +135,53 @@ struct WeakLookup {
   Tm body;
 };
 
-// ----- Creating metavariables (each draws one "u_" name) -----
+// ----- Creating metavariables (each draws one "u_" name; neither fails) -----
+// CtxUvar(u, UvarTp, unresolved) in front of ctx.
 std::pair<Ctx, std::string> new_metavar_tp(const Ctx& ctx);
+// CtxRegular(Gen u, a), then CtxUvar(u, UvarTm, unresolved), in front of ctx.
 std::pair<Ctx, std::string> new_metavar_tm(const Ctx& ctx, const Tp& a);
 
-// ----- Printing -----
+// ----- Printing (never fails) -----
+// "unresolved", "(resolved as S)" or "(resolved as M of type A)".
 std::string ds_uvar_res(const UvarRes& r);
+// "[tp]" or "[tm]".
 std::string ds_uvar_tp(UvarSort k);
+// The head applied to its variables, as a term prints; the assumptions as "[c1 = c2, ...]".
 std::string ds_assump_comp(const AssumpComp& c);
 std::string ds_assump(const Assump& l);
+// One entry, after its marker: "[r]", "[F]", "[U]", "[=tp]" or "[=tm]".
 std::string ds_ctxname(const CtxEntry& e);
-// The difference against the context printed last; that record becomes ctx.
+// The difference against the context printed last: "{" + removed entries ("- ", baseline
+// order) then added ones ("+ ", newest first) + "} (additions only)". That record becomes ctx.
 std::string ds_ctxtype(const Ctx& ctx);
 // " \tin context " + ds_ctxtype(ctx): the context line of failure messages.
 std::string ds_conditional_show_ctx(const Ctx& ctx);
 // Puts the record of the last printed context back to the empty context (tests, fuzzer).
 void reset_last_shown_ctx();
 
-// ----- Lookups and scopes -----
+// ----- Lookups and scopes (by text alone: a Name finds a Gen's entry and the other way) -----
+// The newest binding named like x, else find_id_sig_local; nothing if the name is nowhere.
 std::optional<Lookup> find_id(const Ctx& ctx, const Id& x, const SigPair& sig);
+// The local signature, then the global one. Fails "malformed local signature [decl]/[def]: ..."
+// on an ill-formed entry passed before the match.
 std::optional<Lookup> find_id_sig_local(const Sym& s, const SigPair& sig);
+// Definitions only. Fails "malformed global signature: ..." or, for a definition whose body is
+// not checked yet, "definitions can only be forward referenced in defintiion body, ...".
 std::optional<Lookup> find_id_sig_global(const Sym& s, std::span<const Dec> global);
 // Fails "tcc85: lookup not found\n when looking up X in context " + the context line.
 Lookup lookup_id(const Ctx& ctx, const Id& x, const SigPair& sig);
-// Fails "tcc88: lookup not found when looking up X".
+// As find_id, but a metavariable's entry gives IdRegular and the type is weak (to_weak may
+// fail). Fails "tcc88: lookup not found when looking up X".
 WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig);
 
 // Runs f in the scope of binder x : a (nothing opened for the placeholder) and removes the
 // binding from the context that f returns.
 template <class F>
 auto with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f) -> decltype(f(ctx));
+// Without the newest CtxRegular whose identifier equals x (kind and text); the rest in order.
 Ctx remove_first_name(const Ctx& ctx, const Id& x);
 
+// Whether the first byte is not one of 'a' to 'z' (false for the empty text).
 bool str_is_upper(const std::string& s);
 
 struct Resolved {
@@ -158,26 +193,36 @@ struct Resolved {
 // implicit free variable. Fails "tcc68: name S not found in context".
 Resolved resolve_id(const Ctx& ctx, const Id& x, const SigPair& sig);
 
-// The variables in scope (Name bindings and free variables), oldest first.
+// The variables in scope (Name bindings and free variables), oldest first; and the free
+// variables alone.
 std::vector<std::pair<Id, Tp>> collect_all_vars(const Ctx& ctx);
 std::vector<std::pair<Id, Tp>> collect_all_free_vars(const Ctx& ctx);
 
-// Pi over the variables, the first outermost. Fails "tcc97: ..." or "tcc96: ...".
+// Pi over the variables, the first outermost, each typed as find_id finds it. Fails "tcc97: name
+// not found in context" or "tcc96: cannot abstract over non-bound variables" (bound and free
+// variables only); the innermost binder is built first, so the last unfit variable decides.
 Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, const SigPair& sig);
+// (Lam over the variables of m, Pi over them of b), typed by lookup_id, whose failure passes.
 std::pair<Tm, Tp> abstract_over_tm_tp(const Ctx& ctx, const std::vector<Id>& vars,
                                       const std::pair<Tm, Tp>& mb, const SigPair& sig);
 
 // ----- Metavariable solutions and queued equations -----
+// One term metavariable per argument of sp, typed by a's successive domains closed over vars;
+// later domains see each as itself applied to vars. Fails "unif187: Should not be
+// Type/CoType" or "unif188: not enough pi types to destruct" when a's Pi chain runs out.
 std::pair<Ctx, std::vector<std::string>> new_metavars_tm(const Ctx& ctx, const Tp& a,
                                                          const Spine& sp,
                                                          const std::vector<Id>& vars,
                                                          const SigPair& sig);
+// The resolution res of Gen u substituted into m, t or another metavariable's resolution r.
+// Fails "tcc102: cannot subst unresolved uvar" when res (looked at) is unresolved.
 Tm subst_uvar_in_tm(const UvarRes& res, const Id& u, const Tm& m);
 Tp subst_uvar_in_tp(const UvarRes& res, const Id& u, const Tp& t);
 UvarRes subst_uvar_in_uvar(const UvarRes& res, const Id& u, const UvarRes& r);
 // Records res as u's solution and substitutes it into every entry, oldest first. Fails
 // "tcc100: Already resolved metavar ..." or, after the rebuild, "tcc158: ...".
 Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res);
+// Every solution of ctx substituted once, oldest metavariable first.
 Tp instantiate_metavar_tp(const Ctx& ctx, const Tp& t);
 Tm instantiate_metavar_tm(const Ctx& ctx, const Tm& m);
 // The first pair becomes the newest entry.

@@ -1,0 +1,662 @@
+#include "typing_context.h"
+
+#include <algorithm>
+
+#include "failure.h"
+#include "flags.h"
+#include "hereditary_substitution.h"
+#include "uid.h"
+
+namespace sigcheck {
+
+// Builds contexts from cells met while walking one; such a cell is kept alive by the context
+// that was walked, so taking a new reference to it is safe.
+struct CtxAccess {
+  static Ctx of(const CtxCell* c) { return Ctx(Rc<CtxCell>(const_cast<CtxCell*>(c))); }
+};
+
+namespace {
+
+// Contexts are always shown in the messages that carry one.
+constexpr bool show_ctx = true;
+
+const char kDot[] = " \xE2\x8B\x85 ";
+// Between two items of a printed context: a comma, a line feed, ten tabs and a blank.
+const char kCtxSep[] = ",\n\t\t\t\t\t\t\t\t\t\t ";
+
+bool is_binding(EntryKind k) { return k == EntryKind::CtxRegular || k == EntryKind::CtxFree; }
+
+// The binding chain: the newest binding at or below a cell, then the one older than that.
+const CtxCell* first_binding(const Ctx& ctx) { return ctx.cell() ? ctx.cell()->binding : nullptr; }
+const CtxCell* next_binding(const CtxCell* c) { return c->next ? c->next->binding : nullptr; }
+
+Ctx& last_shown() {
+  // Never freed: it may hold a context until the process ends.
+  static Ctx* last = new Ctx();
+  return *last;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Cells and contexts.
+
+CtxCell::CtxCell(CtxEntry e, Rc<CtxCell> n)
+    : Node(&delete_as<CtxCell>), entry(std::move(e)), next(std::move(n)) {
+  const CtxCell* older = next.get();
+  binding = is_binding(entry.kind) ? this : older ? older->binding : nullptr;
+  free = entry.kind == EntryKind::CtxFree ? this : older ? older->free : nullptr;
+  uvar = entry.kind == EntryKind::CtxUvar ? this : older ? older->uvar : nullptr;
+}
+
+const CtxEntry& Ctx::front() const { return cell_->entry; }
+Ctx Ctx::rest() const { return Ctx(cell_->next); }
+Ctx Ctx::push(CtxEntry e) const { return Ctx(Rc<CtxCell>(new CtxCell(std::move(e), cell_))); }
+
+std::vector<const CtxEntry*> Ctx::entries() const {
+  std::vector<const CtxEntry*> out;
+  for (const CtxCell* c = cell_.get(); c; c = c->next.get()) out.push_back(&c->entry);
+  return out;
+}
+
+CtxEntry CtxEntry::regular(Id x, Tp a) {
+  CtxEntry e;
+  e.kind = EntryKind::CtxRegular;
+  e.id = std::move(x);
+  e.tp = std::move(a);
+  return e;
+}
+
+CtxEntry CtxEntry::free(Sym s, Tp a) {
+  CtxEntry e;
+  e.kind = EntryKind::CtxFree;
+  e.text = s;
+  e.tp = std::move(a);
+  return e;
+}
+
+CtxEntry CtxEntry::uvar(Sym u, UvarSort k, UvarRes r) {
+  CtxEntry e;
+  e.kind = EntryKind::CtxUvar;
+  e.text = u;
+  e.sort = k;
+  e.res = std::move(r);
+  return e;
+}
+
+CtxEntry CtxEntry::eq_tp(Tp a, Tp b) {
+  CtxEntry e;
+  e.kind = EntryKind::CtxEqTp;
+  e.tp = std::move(a);
+  e.tp2 = std::move(b);
+  return e;
+}
+
+CtxEntry CtxEntry::eq_tm(Tm m, Tm n, Tp a, Assump l) {
+  CtxEntry e;
+  e.kind = EntryKind::CtxEqTm;
+  e.tm = std::move(m);
+  e.tm2 = std::move(n);
+  e.tp = std::move(a);
+  e.assump = std::move(l);
+  return e;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Structural equality; only the fields that the kind uses are compared (the others are empty
+// handles).
+
+bool operator==(const UvarRes& a, const UvarRes& b) {
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case UvarRes::Kind::Unresolved:
+      return true;
+    case UvarRes::Kind::ResolvedTp:
+      return a.tp == b.tp;
+    case UvarRes::Kind::ResolvedTm:
+      return a.tm == b.tm && a.tp == b.tp;
+  }
+  return false;
+}
+
+bool operator==(const AssumpComp& a, const AssumpComp& b) {
+  return a.head == b.head && a.args == b.args;
+}
+
+bool operator==(const CtxEntry& a, const CtxEntry& b) {
+  if (&a == &b) return true;
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case EntryKind::CtxRegular:
+      return a.id == b.id && a.tp == b.tp;
+    case EntryKind::CtxFree:
+      return a.text == b.text && a.tp == b.tp;
+    case EntryKind::CtxUvar:
+      return a.text == b.text && a.sort == b.sort && a.res == b.res;
+    case EntryKind::CtxEqTp:
+      return a.tp == b.tp && a.tp2 == b.tp2;
+    case EntryKind::CtxEqTm:
+      return a.tm == b.tm && a.tm2 == b.tm2 && a.tp == b.tp && a.assump == b.assump;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Creating metavariables.
+
+std::pair<Ctx, std::string> new_metavar_tp(const Ctx& ctx) {
+  std::string u = nextu();
+  return {ctx.push(CtxEntry::uvar(Sym::intern(u), UvarSort::UvarTp, UvarRes::unresolved())), u};
+}
+
+std::pair<Ctx, std::string> new_metavar_tm(const Ctx& ctx, const Tp& a) {
+  std::string u = nextu();
+  Sym s = Sym::intern(u);
+  Ctx c = ctx.push(CtxEntry::uvar(s, UvarSort::UvarTm, UvarRes::unresolved()));
+  return {c.push(CtxEntry::regular(Id::gen(s), a)), u};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing.
+
+std::string ds_uvar_res(const UvarRes& r) {
+  switch (r.kind) {
+    case UvarRes::Kind::Unresolved:
+      return "unresolved";
+    case UvarRes::Kind::ResolvedTp:
+      return "(resolved as " + ds_tp(r.tp) + ")";
+    case UvarRes::Kind::ResolvedTm:
+      return "(resolved as " + ds_tm(r.tm) + " of type " + ds_tp(r.tp) + ")";
+  }
+  return "";
+}
+
+std::string ds_uvar_tp(UvarSort k) { return k == UvarSort::UvarTp ? "[tp]" : "[tm]"; }
+
+std::string ds_assump_comp(const AssumpComp& c) {
+  std::string out = ds_id(c.head);
+  if (c.args.empty()) return out;
+  out += kDot;
+  out += '(';
+  for (std::size_t i = 0; i < c.args.size(); ++i) {
+    if (i) out += ", ";
+    out += ds_id(c.args[i]);
+  }
+  out += ')';
+  return out;
+}
+
+std::string ds_assump(const Assump& l) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    if (i) out += ", ";
+    out += ds_assump_comp(l[i].first);
+    out += " = ";
+    out += ds_assump_comp(l[i].second);
+  }
+  out += ']';
+  return out;
+}
+
+std::string ds_ctxname(const CtxEntry& e) {
+  std::string out;
+  switch (e.kind) {
+    case EntryKind::CtxRegular:
+      out = "[r]" + ds_id(e.id) + " : ";
+      ds_tp_to(out, e.tp);
+      break;
+    case EntryKind::CtxFree:
+      out = "[F]" + e.text.str() + " : ";
+      ds_tp_to(out, e.tp);
+      break;
+    case EntryKind::CtxUvar:
+      out = "[U]" + ds_uvar_tp(e.sort) + e.text.str() + " -> " + ds_uvar_res(e.res);
+      break;
+    case EntryKind::CtxEqTp:
+      out = "[=tp]";
+      ds_tp_to(out, e.tp);
+      out += " = ";
+      ds_tp_to(out, e.tp2);
+      break;
+    case EntryKind::CtxEqTm:
+      out = "[=tm]";
+      ds_tm_to(out, e.tm);
+      out += " = ";
+      ds_tm_to(out, e.tm2);
+      out += " : ";
+      ds_tp_to(out, e.tp);
+      out += ds_assump(e.assump);
+      break;
+  }
+  return out;
+}
+
+std::string ds_ctxtype(const Ctx& ctx) {
+  Ctx& base = last_shown();
+  std::vector<const CtxCell*> now, before;
+  for (const CtxCell* c = ctx.cell(); c; c = c->next.get()) now.push_back(c);
+  for (const CtxCell* c = base.cell(); c; c = c->next.get()) before.push_back(c);
+
+  // The two lists may share a tail; its entries are in both and never shown, so only the
+  // cells in front of it need the (quadratic) membership test.
+  std::size_t i = now.size() > before.size() ? now.size() - before.size() : 0;
+  std::size_t j = before.size() > now.size() ? before.size() - now.size() : 0;
+  while (i < now.size() && now[i] != before[j]) ++i, ++j;
+  const std::size_t now_own = i, before_own = j;
+
+  auto member = [](const CtxEntry& e, const std::vector<const CtxCell*>& in) {
+    return std::any_of(in.begin(), in.end(), [&](const CtxCell* c) { return c->entry == e; });
+  };
+  std::vector<std::string> items;
+  for (std::size_t k = 0; k < before_own; ++k)
+    if (!member(before[k]->entry, now)) items.push_back("- " + ds_ctxname(before[k]->entry));
+  for (std::size_t k = 0; k < now_own; ++k)
+    if (!member(now[k]->entry, before)) items.push_back("+ " + ds_ctxname(now[k]->entry));
+
+  base = ctx;
+  std::string out = "{";
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    if (k) out += kCtxSep;
+    out += items[k];
+  }
+  out += "} (additions only)";
+  return out;
+}
+
+std::string ds_conditional_show_ctx(const Ctx& ctx) {
+  if constexpr (show_ctx) return " \tin context " + ds_ctxtype(ctx);
+  return "";
+}
+
+void reset_last_shown_ctx() { last_shown() = Ctx(); }
+
+// ---------------------------------------------------------------------------------------------
+// Lookups.
+
+namespace {
+
+// The newest binding whose text is s, or null. Lookups compare texts only: a Name finds a
+// metavariable's type entry and a Gen finds a bound variable.
+const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
+  for (const CtxCell* c = first_binding(ctx); c; c = next_binding(c)) {
+    const CtxEntry& e = c->entry;
+    if ((e.kind == EntryKind::CtxFree ? e.text : e.id.sym()) == s) return &e;
+  }
+  return nullptr;
+}
+
+std::string decls_from(std::span<const Dec> sig, std::size_t from) {
+  std::string out;
+  for (std::size_t i = from; i < sig.size(); ++i) {
+    if (i != from) out += ".\n";
+    ds_dec_to(out, sig[i]);
+  }
+  return out;
+}
+
+// The signature scans. Each gives the position of the entry named s, and fails on a malformed
+// entry that it passes on the way there. An index may replace a scan if it answers the same:
+// the first match, and the first malformed entry when that comes earlier.
+
+std::optional<std::size_t> scan_local(Sym s, std::span<const Dec> local) {
+  for (std::size_t i = 0; i < local.size(); ++i) {
+    const Dec& d = local[i];
+    if (d.is_def()) {
+      if (!d.name.is_name() || d.n_implicit != 0)
+        fail("malformed local signature [def]: \n" + decls_from(local, i));
+    } else if (!d.name.is_name() || !d.n_implicit) {
+      fail("malformed local signature [decl]: \n" + decls_from(local, i));
+    }
+    if (d.name.sym() == s) return i;
+  }
+  return std::nullopt;
+}
+
+// Declarations are passed over untested: only definitions can be referenced forward.
+std::optional<std::size_t> scan_global(Sym s, std::span<const Dec> global) {
+  for (std::size_t i = 0; i < global.size(); ++i) {
+    const Dec& d = global[i];
+    if (!d.is_def()) continue;
+    if (!d.name.is_name()) fail("malformed global signature: \n" + decls_from(global, i));
+    if (d.name.sym() == s) return i;
+  }
+  return std::nullopt;
+}
+
+Lookup dec_lookup(const Dec& d) {
+  if (d.is_def()) return Lookup{d.type, LookupKind::IdRecConstant, 0, *d.body};
+  return Lookup{d.type, LookupKind::IdConstant, *d.n_implicit, Tm()};
+}
+
+}  // namespace
+
+std::optional<Lookup> find_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
+  if (const CtxEntry* e = find_binding(ctx, x.sym())) {
+    if (e->kind == EntryKind::CtxFree) return Lookup{e->tp, LookupKind::IdFree, 0, Tm()};
+    return Lookup{e->tp, e->id.is_gen() ? LookupKind::IdUvar : LookupKind::IdRegular, 0, Tm()};
+  }
+  return find_id_sig_local(x.sym(), sig);
+}
+
+std::optional<Lookup> find_id_sig_local(const Sym& s, const SigPair& sig) {
+  if (auto i = scan_local(s, sig.local)) return dec_lookup(sig.local[*i]);
+  return find_id_sig_global(s, sig.global);
+}
+
+std::optional<Lookup> find_id_sig_global(const Sym& s, std::span<const Dec> global) {
+  auto i = scan_global(s, global);
+  if (!i) return std::nullopt;
+  const Dec& d = global[*i];
+  // During the first pass a definition's count is still absent: its body is unchecked.
+  if (d.n_implicit != 0)
+    fail(
+        "definitions can only be forward referenced in defintiion body, encoutered \n"
+        "              a definition with same name but is unchecked. ");
+  return dec_lookup(d);
+}
+
+Lookup lookup_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
+  if (auto r = find_id(ctx, x, sig)) return *r;
+  fail("tcc85: lookup not found\n when looking up " + ds_id(x) + " in context " +
+       ds_conditional_show_ctx(ctx));
+}
+
+WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig) {
+  // Unlike find_id, a metavariable's type entry counts as a plain binding here.
+  if (const CtxEntry* e = find_binding(ctx, x.sym()))
+    return WeakLookup{to_weak(e->tp),
+                      e->kind == EntryKind::CtxFree ? LookupKind::IdFree : LookupKind::IdRegular, 0,
+                      Tm()};
+  if (auto r = find_id_sig_local(x.sym(), sig))
+    return WeakLookup{to_weak(r->type), r->kind, r->count, r->body};
+  fail("tcc88: lookup not found when looking up " + ds_id(x));
+}
+
+Ctx remove_first_name(const Ctx& ctx, const Id& x) {
+  std::vector<const CtxCell*> newer;
+  for (const CtxCell* c = ctx.cell(); c; c = c->next.get()) {
+    if (c->entry.kind == EntryKind::CtxRegular && c->entry.id == x) {
+      Ctx out = CtxAccess::of(c->next.get());
+      for (auto it = newer.rbegin(); it != newer.rend(); ++it) out = out.push((*it)->entry);
+      return out;
+    }
+    newer.push_back(c);
+  }
+  return ctx;
+}
+
+bool str_is_upper(const std::string& s) { return !s.empty() && !(s[0] >= 'a' && s[0] <= 'z'); }
+
+Resolved resolve_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
+  if (x.is_gen()) return Resolved{ctx, x, find_id(ctx, x, sig)};
+  if (auto r = find_id(ctx, x, sig)) return Resolved{ctx, x, r};
+  const std::string& s = x.text();
+  if (!str_is_upper(s)) fail("tcc68: name " + s + " not found in context");
+  // A new implicit free variable, typed by a new type metavariable applied to every free
+  // variable met before it.
+  auto [ctx1, u] = new_metavar_tp(ctx);
+  std::vector<Tm> args;
+  for (const auto& [v, b] : collect_all_free_vars(ctx1))
+    args.push_back(eta_expand(mk_var(v), to_weak(b)));
+  Tp t = mk_family_app(Id::gen(u), Spine(std::move(args)));
+  return Resolved{ctx1.push(CtxEntry::free(x.sym(), t)), x, Lookup{t, LookupKind::IdFree, 0, Tm()}};
+}
+
+std::vector<std::pair<Id, Tp>> collect_all_vars(const Ctx& ctx) {
+  std::vector<std::pair<Id, Tp>> out;
+  for (const CtxCell* c = first_binding(ctx); c; c = next_binding(c)) {
+    const CtxEntry& e = c->entry;
+    if (e.kind == EntryKind::CtxFree)
+      out.emplace_back(Id::name(e.text), e.tp);
+    else if (e.id.is_name())
+      out.emplace_back(e.id, e.tp);
+  }
+  std::reverse(out.begin(), out.end());
+  return out;
+}
+
+std::vector<std::pair<Id, Tp>> collect_all_free_vars(const Ctx& ctx) {
+  std::vector<std::pair<Id, Tp>> out;
+  const CtxCell* c = ctx.cell() ? ctx.cell()->free : nullptr;
+  for (; c; c = c->next ? c->next->free : nullptr)
+    out.emplace_back(Id::name(c->entry.text), c->entry.tp);
+  std::reverse(out.begin(), out.end());
+  return out;
+}
+
+Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, const SigPair& sig) {
+  // Innermost binder first, so the last unfit variable decides the failure.
+  Tp out = b;
+  for (auto it = vars.rbegin(); it != vars.rend(); ++it) {
+    auto r = find_id(ctx, *it, sig);
+    if (!r) fail("tcc97: name not found in context");
+    if (r->kind != LookupKind::IdRegular && r->kind != LookupKind::IdFree)
+      fail("tcc96: cannot abstract over non-bound variables");
+    out = mk_pi(*it, r->type, out);
+  }
+  return out;
+}
+
+std::pair<Tm, Tp> abstract_over_tm_tp(const Ctx& ctx, const std::vector<Id>& vars,
+                                      const std::pair<Tm, Tp>& mb, const SigPair& sig) {
+  Tm m = mb.first;
+  Tp b = mb.second;
+  for (auto it = vars.rbegin(); it != vars.rend(); ++it) {
+    Lookup r = lookup_id(ctx, *it, sig);
+    m = mk_lam(*it, m);
+    b = mk_pi(*it, r.type, b);
+  }
+  return {m, b};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Metavariable solutions.
+
+namespace {
+
+// Substitution of one resolution for Gen u. The weak type of a term solution's type is taken
+// once, when first needed: that type is a Pi over every variable in scope, and a rebuild of a
+// long context would otherwise pay for it at every entry.
+class UvarSubst {
+ public:
+  UvarSubst(const UvarRes& res, const Id& u) : res_(res), u_(u) {}
+
+  Tp tp(const Tp& t) {
+    switch (res_.kind) {
+      case UvarRes::Kind::Unresolved:
+        break;
+      case UvarRes::Kind::ResolvedTp:
+        return h_sub_tp_in_tp(res_.tp, u_, t);
+      case UvarRes::Kind::ResolvedTm:
+        return h_sub_in_tp(res_.tm, weak(), u_, t);
+    }
+    fail("tcc102: cannot subst unresolved uvar");
+  }
+
+  Tm tm(const Tm& m) {
+    switch (res_.kind) {
+      case UvarRes::Kind::Unresolved:
+        break;
+      case UvarRes::Kind::ResolvedTp:
+        return m;  // types never occur in terms
+      case UvarRes::Kind::ResolvedTm:
+        return h_sub_in_tm(res_.tm, weak(), u_, m);
+    }
+    fail("tcc102: cannot subst unresolved uvar");
+  }
+
+  UvarRes uvar(const UvarRes& r) {
+    switch (r.kind) {
+      case UvarRes::Kind::Unresolved:
+        return r;
+      case UvarRes::Kind::ResolvedTp:
+        return UvarRes::resolved_tp(tp(r.tp));
+      case UvarRes::Kind::ResolvedTm: {
+        Tp a = tp(r.tp);
+        return UvarRes::resolved_tm(tm(r.tm), a);
+      }
+    }
+    return r;
+  }
+
+ private:
+  const WeakTp& weak() {
+    if (!weak_) weak_ = to_weak(res_.tp);
+    return *weak_;
+  }
+  const UvarRes& res_;
+  Id u_;
+  std::optional<WeakTp> weak_;
+};
+
+bool same(const Tp& a, const Tp& b) { return a.same_node(b); }
+bool same(const Tm& a, const Tm& b) { return a.same_node(b); }
+
+// Whether a rebuilt entry holds the very values of the old one, so the old cell can be kept.
+bool unchanged(const CtxEntry& o, const CtxEntry& n) {
+  return same(o.tp, n.tp) && same(o.tp2, n.tp2) && same(o.tm, n.tm) && same(o.tm2, n.tm2) &&
+         o.res.kind == n.res.kind && same(o.res.tp, n.res.tp) && same(o.res.tm, n.res.tm);
+}
+
+}  // namespace
+
+Tm subst_uvar_in_tm(const UvarRes& res, const Id& u, const Tm& m) {
+  return UvarSubst(res, u).tm(m);
+}
+Tp subst_uvar_in_tp(const UvarRes& res, const Id& u, const Tp& t) {
+  return UvarSubst(res, u).tp(t);
+}
+UvarRes subst_uvar_in_uvar(const UvarRes& res, const Id& u, const UvarRes& r) {
+  return UvarSubst(res, u).uvar(r);
+}
+
+Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
+  if constexpr (debug_tcc)
+    trace_line("resolve_metavar resolving " + u + " as " + ds_uvar_res(res) + " in ctx " +
+               ds_conditional_show_ctx(ctx));
+  const Sym us = Sym::intern(u);
+  // Newest first: a second solution is refused before anything is substituted.
+  bool found = false;
+  std::vector<const CtxCell*> cells;
+  for (const CtxCell* c = ctx.cell(); c; c = c->next.get()) {
+    const CtxEntry& e = c->entry;
+    if (e.kind == EntryKind::CtxUvar && e.text == us) {
+      if (e.res.is_resolved())
+        fail("tcc100: Already resolved metavar " + e.text.str() + " as " + ds_uvar_res(e.res) +
+             "\n when attempting to resolve " + u + " as " + ds_uvar_res(res));
+      found = true;
+    }
+    cells.push_back(c);
+  }
+
+  // Oldest first. While every rebuilt entry is the old one, the old tail is kept as it is.
+  UvarSubst sub(res, Id::gen(us));
+  Ctx out;
+  bool sharing = true;
+  for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
+    const CtxEntry& e = (*it)->entry;
+    CtxEntry n = e;
+    switch (e.kind) {
+      case EntryKind::CtxRegular:
+      case EntryKind::CtxFree:
+        n.tp = sub.tp(e.tp);
+        break;
+      case EntryKind::CtxUvar:
+        n.res = e.text == us ? res : sub.uvar(e.res);
+        break;
+      case EntryKind::CtxEqTp:
+        n.tp2 = sub.tp(e.tp2);
+        n.tp = sub.tp(e.tp);
+        break;
+      case EntryKind::CtxEqTm:
+        n.tp = sub.tp(e.tp);
+        n.tm2 = sub.tm(e.tm2);
+        n.tm = sub.tm(e.tm);
+        break;
+    }
+    if (sharing && unchanged(e, n)) {
+      out = CtxAccess::of(*it);
+      continue;
+    }
+    sharing = false;
+    out = out.push(std::move(n));
+  }
+  if (!found) fail("tcc158: resolution of univar not present in context");
+  return out;
+}
+
+namespace {
+// The metavariable cells, oldest first.
+std::vector<const CtxCell*> uvars_oldest_first(const Ctx& ctx) {
+  std::vector<const CtxCell*> out;
+  for (const CtxCell* c = ctx.cell() ? ctx.cell()->uvar : nullptr; c;
+       c = c->next ? c->next->uvar : nullptr)
+    out.push_back(c);
+  std::reverse(out.begin(), out.end());
+  return out;
+}
+}  // namespace
+
+// One pass in creation order: a solution that brings back an earlier metavariable is not
+// substituted again.
+Tp instantiate_metavar_tp(const Ctx& ctx, const Tp& t) {
+  Tp out = t;
+  for (const CtxCell* c : uvars_oldest_first(ctx))
+    if (c->entry.res.is_resolved())
+      out = subst_uvar_in_tp(c->entry.res, Id::gen(c->entry.text), out);
+  return out;
+}
+
+Tm instantiate_metavar_tm(const Ctx& ctx, const Tm& m) {
+  Tm out = m;
+  for (const CtxCell* c : uvars_oldest_first(ctx))
+    if (c->entry.res.is_resolved())
+      out = subst_uvar_in_tm(c->entry.res, Id::gen(c->entry.text), out);
+  return out;
+}
+
+Ctx add_unification_equations_tp(const Ctx& ctx, const std::vector<std::pair<Tp, Tp>>& eqs) {
+  Ctx out = ctx;
+  for (auto it = eqs.rbegin(); it != eqs.rend(); ++it)
+    out = out.push(CtxEntry::eq_tp(it->first, it->second));
+  return out;
+}
+
+Ctx add_unification_equations_tm(const Ctx& ctx, const std::vector<TmEquation>& eqs) {
+  Ctx out = ctx;
+  for (auto it = eqs.rbegin(); it != eqs.rend(); ++it)
+    out = out.push(CtxEntry::eq_tm(it->left, it->right, it->type, it->assump));
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Metavariables for imitation.
+
+std::pair<Ctx, std::vector<std::string>> new_metavars_tm(const Ctx& ctx, const Tp& a,
+                                                         const Spine& sp,
+                                                         const std::vector<Id>& vars,
+                                                         const SigPair& sig) {
+  std::vector<Tm> var_terms;
+  for (const Id& v : vars) var_terms.push_back(mk_var(v));
+  const Spine applied(std::move(var_terms));
+
+  Ctx cur = ctx;
+  Tp b = a;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < sp.size(); ++i) {
+    if (b.is_type() || b.is_cotype()) fail("unif187: Should not be Type/CoType");
+    if (b.is_family_app()) fail("unif188: not enough pi types to destruct");
+    const Tp d = b.domain();
+    Tp t = abstract_over_tp(cur, vars, d, sig);
+    auto [next, u] = new_metavar_tm(cur, t);
+    cur = std::move(next);
+    const WeakTp w = to_weak(d);
+    // Later domains see this argument as the metavariable applied to the variables.
+    Tm e = eta_expand(mk_head_spine(Id::gen(u), applied), w);
+    b = h_sub_in_tp(e, w, b.binder(), b.pi_body());
+    names.push_back(std::move(u));
+  }
+  return {cur, names};
+}
+
+}  // namespace sigcheck

@@ -1,0 +1,691 @@
+#include "typing_context.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "failure.h"
+#include "uid.h"
+
+namespace sigcheck {
+namespace {
+
+const std::string D = " \xE2\x8B\x85 ";  // between a head and its spine
+const std::string SEP = ",\n\t\t\t\t\t\t\t\t\t\t ";
+
+Id N(const char* s) { return Id::name(s); }
+Id G(const char* s) { return Id::gen(s); }
+Sym S(const char* s) { return Sym::intern(s); }
+Tm var(const char* h) { return mk_var(N(h)); }
+Tm app(const Id& h, std::vector<Tm> args) { return mk_head_spine(h, Spine(std::move(args))); }
+Tp fam(const Id& h, std::vector<Tm> args = {}) { return mk_family_app(h, Spine(std::move(args))); }
+Tp fam(const char* h, std::vector<Tm> args = {}) { return fam(N(h), std::move(args)); }
+const Tp nat = fam("nat");
+
+// A context from its entries, newest first.
+Ctx ctx_of(const std::vector<CtxEntry>& newest_first) {
+  Ctx c;
+  for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it) c = c.push(*it);
+  return c;
+}
+
+CtxEntry reg(const char* x, Tp a) { return CtxEntry::regular(N(x), std::move(a)); }
+CtxEntry free_var(const char* x, Tp a) { return CtxEntry::free(S(x), std::move(a)); }
+CtxEntry uvar(const char* u, UvarSort k, UvarRes r = UvarRes::unresolved()) {
+  return CtxEntry::uvar(S(u), k, std::move(r));
+}
+
+std::string failure_of(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Failure& e) {
+    return e.message();
+  }
+  return "(no failure)";
+}
+
+std::vector<std::string> shown(const Ctx& c) {
+  std::vector<std::string> out;
+  for (const CtxEntry* e : c.entries()) out.push_back(ds_ctxname(*e));
+  return out;
+}
+
+const SigPair no_sig{};
+
+// ---------------------------------------------------------------------------------------------
+// Creating metavariables.
+
+TEST(TypingContext, NewMetavarsDrawOneNameEach) {
+  reset_uid_counter();
+  auto [c1, u] = new_metavar_tm(Ctx(), nat);
+  EXPECT_EQ(u, "u_2");
+  ASSERT_EQ(c1.entries().size(), 2u);
+  EXPECT_EQ(c1.front(), CtxEntry::regular(G("u_2"), nat));
+  EXPECT_EQ(c1.rest().front(), uvar("u_2", UvarSort::UvarTm));
+
+  auto [c2, v] = new_metavar_tp(Ctx());
+  EXPECT_EQ(v, "u_3");
+  EXPECT_EQ(shown(c2), std::vector<std::string>{"[U][tp]u_3 -> unresolved"});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing.
+
+TEST(TypingContextPrint, Entries) {
+  Tp nat2nat = mk_arrow(nat, nat);
+  Assumption one{AssumpComp{N("f"), {N("z_3")}}, AssumpComp{N("g"), {N("z_4")}}};
+  Assumption bare{AssumpComp{N("h"), {}}, AssumpComp{N("k"), {N("a"), N("b")}}};
+  struct Case {
+    std::string printed, expected;
+  } cases[] = {
+      {ds_ctxname(CtxEntry::eq_tm(var("x"), var("y"), nat, {})), "[=tm]x = y : nat[]"},
+      {ds_ctxname(CtxEntry::eq_tm(var("x"), var("y"), nat, {one})),
+       "[=tm]x = y : nat[f" + D + "(z_3) = g" + D + "(z_4)]"},
+      {ds_assump({one, bare}), "[f" + D + "(z_3) = g" + D + "(z_4), h = k" + D + "(a, b)]"},
+      {ds_ctxname(uvar("u_2", UvarSort::UvarTp, UvarRes::resolved_tp(nat2nat))),
+       "[U][tp]u_2 -> (resolved as  { _ : nat } nat)"},
+      {ds_uvar_res(UvarRes::resolved_tm(mk_lam(N("z_5"), var("z_5")), nat2nat)),
+       "(resolved as  [ z_5 ] z_5 of type  { _ : nat } nat)"},
+      {ds_ctxname(CtxEntry::regular(G("u_5"), nat)), "[r]u_5 : nat"},
+      {ds_ctxname(free_var("X", fam(G("u_2")))), "[F]X : u_2"},
+      {ds_ctxname(CtxEntry::eq_tp(nat, nat2nat)), "[=tp]nat =  { _ : nat } nat"},
+      {ds_ctxname(uvar("u_9", UvarSort::UvarTm)), "[U][tm]u_9 -> unresolved"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.printed, c.expected);
+}
+
+TEST(TypingContextPrint, DifferenceAgainstLastShown) {
+  reset_last_shown_ctx();
+  Ctx x = ctx_of({reg("x", nat)});
+  Ctx three = x.push(uvar("u_4", UvarSort::UvarTm)).push(CtxEntry::regular(G("u_4"), nat));
+  EXPECT_EQ(ds_ctxtype(three), "{+ [r]u_4 : nat" + SEP + "+ [U][tm]u_4 -> unresolved" + SEP +
+                                   "+ [r]x : nat} (additions only)");
+  EXPECT_EQ(ds_ctxtype(x),
+            "{- [r]u_4 : nat" + SEP + "- [U][tm]u_4 -> unresolved} (additions only)");
+  EXPECT_EQ(ds_ctxtype(x), "{} (additions only)");
+  // An equal context built apart from the baseline shares no cell with it.
+  EXPECT_EQ(ds_ctxtype(ctx_of({reg("x", nat)})), "{} (additions only)");
+
+  reset_last_shown_ctx();
+  EXPECT_EQ(ds_ctxtype(Ctx()), "{} (additions only)");
+  EXPECT_EQ(ds_conditional_show_ctx(x), " \tin context {+ [r]x : nat} (additions only)");
+}
+
+TEST(TypingContextPrint, RemovedFirstThenAdded) {
+  reset_last_shown_ctx();
+  Tp vec = fam("vec", {var("n")});
+  ds_ctxtype(ctx_of({reg("b", nat), reg("a", nat), reg("keep", nat)}));
+  // a's type was rewritten: it shows once with its old text and once with its new one.
+  EXPECT_EQ(ds_ctxtype(ctx_of({reg("d", nat), reg("a", vec), reg("keep", nat), reg("c", nat)})),
+            "{- [r]b : nat" + SEP + "- [r]a : nat" + SEP + "+ [r]d : nat" + SEP + "+ [r]a : vec" +
+                D + "(n)" + SEP + "+ [r]c : nat} (additions only)");
+}
+
+TEST(TypingContextPrint, MembershipNotCounting) {
+  reset_last_shown_ctx();
+  Ctx once = ctx_of({reg("x", nat)});
+  // Pushed onto the baseline itself: the older copy is the shared tail.
+  Ctx twice = once.push(reg("x", nat));
+  EXPECT_EQ(ds_ctxtype(twice), "{+ [r]x : nat" + SEP + "+ [r]x : nat} (additions only)");
+  EXPECT_EQ(ds_ctxtype(once), "{} (additions only)");
+  EXPECT_EQ(ds_ctxtype(twice), "{} (additions only)");
+  EXPECT_EQ(ds_ctxtype(ctx_of({reg("y", nat), reg("x", nat), reg("x", nat)})),
+            "{+ [r]y : nat} (additions only)");
+  // The baseline moves on every call and holds the context last printed.
+  EXPECT_EQ(ds_ctxtype(Ctx()),
+            "{- [r]y : nat" + SEP + "- [r]x : nat" + SEP + "- [r]x : nat} (additions only)");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lookups in the context.
+
+TEST(TypingContextLookup, ContextEntriesByText) {
+  Tp vec = fam("vec");
+  Signature sig = {Dec::decl(N("x"), fam("sigtype"), 0), Dec::decl(N("u_8"), fam("constant"), 3)};
+  SigPair sp{sig, {}};
+  struct Case {
+    const char* what;
+    Ctx ctx;
+    Id looked_up;
+    LookupKind kind;
+    Tp type;
+  } cases[] = {
+      {"newer binding shadows", ctx_of({reg("x", nat), reg("x", vec)}), N("x"),
+       LookupKind::IdRegular, nat},
+      {"binding shadows the signature", ctx_of({reg("x", vec)}), N("x"), LookupKind::IdRegular,
+       vec},
+      {"metavariable entry newer than a binding",
+       ctx_of({CtxEntry::regular(G("u_7"), nat), reg("u_7", vec)}), N("u_7"), LookupKind::IdUvar,
+       nat},
+      {"binding newer than a metavariable entry",
+       ctx_of({reg("u_7", vec), CtxEntry::regular(G("u_7"), nat)}), G("u_7"), LookupKind::IdRegular,
+       vec},
+      {"free variable newer", ctx_of({free_var("X", nat), reg("X", vec)}), N("X"),
+       LookupKind::IdFree, nat},
+      {"binding newer than free variable", ctx_of({reg("X", vec), free_var("X", nat)}), N("X"),
+       LookupKind::IdRegular, vec},
+      {"Gen finds a free variable by its text", ctx_of({free_var("X", nat)}), G("X"),
+       LookupKind::IdFree, nat},
+      {"queued equations and metavariables are passed over",
+       ctx_of({CtxEntry::eq_tp(vec, vec), uvar("x", UvarSort::UvarTp),
+               CtxEntry::eq_tm(var("x"), var("x"), vec, {}), reg("x", nat)}),
+       N("x"), LookupKind::IdRegular, nat},
+      {"a type metavariable is not in the context", ctx_of({uvar("u_8", UvarSort::UvarTp)}),
+       G("u_8"), LookupKind::IdConstant, fam("constant")},
+  };
+  for (const auto& c : cases) {
+    auto r = find_id(c.ctx, c.looked_up, sp);
+    ASSERT_TRUE(r) << c.what;
+    EXPECT_EQ(r->kind, c.kind) << c.what;
+    EXPECT_EQ(r->type, c.type) << c.what;
+    EXPECT_EQ(lookup_id(c.ctx, c.looked_up, sp).type, c.type) << c.what;
+  }
+  EXPECT_EQ(find_id(ctx_of({uvar("u_8", UvarSort::UvarTp)}), G("u_8"), sp)->count, 3);
+}
+
+TEST(TypingContextLookup, WeakLookupNeverGivesUvar) {
+  Ctx c = ctx_of({CtxEntry::regular(G("u_7"), mk_arrow(nat, nat)), free_var("X", nat)});
+  Signature sig = {Dec::decl(N("k"), mk_arrow(nat, mk_type()), 2)};
+  SigPair sp{sig, {}};
+  auto m = lookup_id_weaktp(c, N("u_7"), sp);
+  EXPECT_EQ(m.kind, LookupKind::IdRegular);
+  EXPECT_EQ(ds_weaktp(m.type), "* -> *");
+  EXPECT_EQ(lookup_id_weaktp(c, N("X"), sp).kind, LookupKind::IdFree);
+  auto k = lookup_id_weaktp(c, N("k"), sp);
+  EXPECT_EQ(k.kind, LookupKind::IdConstant);
+  EXPECT_EQ(k.count, 2);
+  EXPECT_EQ(ds_weaktp(k.type), "* -> *");
+  EXPECT_EQ(failure_of([&] { lookup_id_weaktp(c, N("q"), sp); }),
+            "tcc88: lookup not found when looking up q");
+  // The weak type is taken of the match only, and its failure passes through.
+  Ctx holey = ctx_of({reg("h", mk_arrow(mk_family_app(Id::placeholder()), nat))});
+  EXPECT_EQ(failure_of([&] { lookup_id_weaktp(holey, N("h"), sp); }),
+            "ast46: cannot get weak type containing a placeholder");
+}
+
+TEST(TypingContextLookup, LookupFailureShowsTheContext) {
+  reset_last_shown_ctx();
+  EXPECT_FALSE(find_id(Ctx(), N("q"), no_sig));
+  EXPECT_EQ(failure_of([] { lookup_id(Ctx(), N("q"), no_sig); }),
+            "tcc85: lookup not found\n when looking up q in context  \tin context {} (additions "
+            "only)");
+  EXPECT_EQ(failure_of([] { lookup_id(ctx_of({reg("x", nat)}), N("q"), no_sig); }),
+            "tcc85: lookup not found\n when looking up q in context  \tin context {+ [r]x : nat} "
+            "(additions only)");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lookups in the signatures: the reach of each pass and the malformed entries.
+
+enum class Reach { NotFound, Constant, Rec, Forward };
+
+TEST(TypingContextLookup, ReachOfBothPasses) {
+  // a : type.  d : a = b1.  cur : a.  late : a.  dlate : a = b4.
+  Tp a = fam("a");
+  auto decls = [&](bool counted, Tm d_body) {
+    std::optional<int> n = counted ? std::optional<int>(0) : std::nullopt;
+    return Signature{Dec::decl(N("a"), mk_type(), counted ? std::optional<int>(2) : std::nullopt),
+                     Dec::def(N("d"), a, d_body, n), Dec::decl(N("cur"), a, n),
+                     Dec::decl(N("late"), a, n), Dec::def(N("dlate"), a, var("b4"), n)};
+  };
+  Signature raw = decls(false, var("b1"));
+  Signature first = decls(true, var("b1"));
+  Signature second = decls(true, var("checked"));
+  auto split = [](const Signature& local, std::size_t l, const Signature& global, std::size_t g) {
+    return SigPair{std::span<const Dec>(local).first(l), std::span<const Dec>(global).subspan(g)};
+  };
+  struct Case {
+    const char* pass;
+    SigPair sig;
+    const char* name;
+    Reach reach;
+    const char* body = "";
+  } cases[] = {
+      {"first, at cur", split(first, 2, raw, 2), "a", Reach::Constant},
+      {"first, at cur", split(first, 2, raw, 2), "d", Reach::Rec, "b1"},
+      {"first, at cur", split(first, 2, raw, 2), "cur", Reach::NotFound},
+      {"first, at cur", split(first, 2, raw, 2), "late", Reach::NotFound},
+      {"first, at cur", split(first, 2, raw, 2), "dlate", Reach::Forward},
+      {"first, at d", split(first, 1, raw, 1), "d", Reach::Forward},
+      {"second, at d", split(first, 1, first, 1), "a", Reach::Constant},
+      {"second, at d", split(first, 1, first, 1), "d", Reach::Rec, "b1"},
+      {"second, at d", split(first, 1, first, 1), "cur", Reach::NotFound},
+      {"second, at d", split(first, 1, first, 1), "dlate", Reach::Rec, "b4"},
+      {"second, at dlate", split(second, 4, first, 4), "d", Reach::Rec, "checked"},
+      {"second, at dlate", split(second, 4, first, 4), "late", Reach::Constant},
+  };
+  const std::string forward =
+      "definitions can only be forward referenced in defintiion body, encoutered \n"
+      "              a definition with same name but is unchecked. ";
+  for (const auto& c : cases) {
+    std::string what = std::string(c.pass) + " looking up " + c.name;
+    if (c.reach == Reach::Forward) {
+      EXPECT_EQ(failure_of([&] { find_id(Ctx(), N(c.name), c.sig); }), forward) << what;
+      continue;
+    }
+    auto r = find_id(Ctx(), N(c.name), c.sig);
+    if (c.reach == Reach::NotFound) {
+      EXPECT_FALSE(r) << what;
+      continue;
+    }
+    ASSERT_TRUE(r) << what;
+    if (c.reach == Reach::Constant) {
+      EXPECT_EQ(r->kind, LookupKind::IdConstant) << what;
+      EXPECT_EQ(r->count, std::string(c.name) == "a" ? 2 : 0) << what;
+    } else {
+      EXPECT_EQ(r->kind, LookupKind::IdRecConstant) << what;
+      EXPECT_EQ(r->body, var(c.body)) << what;
+      EXPECT_EQ(r->type, a) << what;
+    }
+  }
+}
+
+TEST(TypingContextLookup, MalformedSignatureEntries) {
+  Id _ = Id::placeholder();
+  Tp a = fam("a");
+  struct Case {
+    const char* what;
+    Signature local, global;
+    const char* name;
+    std::string failure;  // empty: the lookup succeeds
+  } cases[] = {
+      {"passing a local declaration named _",
+       {Dec::decl(N("a"), mk_type(), 0), Dec::decl(_, mk_type(), 0),
+        Dec::decl(N("b"), mk_type(), 0)},
+       {},
+       "b",
+       "malformed local signature [decl]: \n_ (0) : type.\nb (0) : type"},
+      {"matching before the entry named _",
+       {Dec::decl(N("a"), mk_type(), 0), Dec::decl(_, a, 0), Dec::decl(N("b"), a, 0)},
+       {},
+       "a",
+       ""},
+      {"a local declaration without count",
+       {Dec::decl(N("a"), mk_type())},
+       {},
+       "a",
+       "malformed local signature [decl]: \na : type"},
+      {"a local definition with a count other than 0",
+       {Dec::def(N("d"), a, var("x"), 1), Dec::decl(N("b"), a, 0)},
+       {},
+       "b",
+       "malformed local signature [def]: \nd (1) : a = x.\nb (0) : a"},
+      {"a local definition named _",
+       {Dec::def(_, a, var("x"), 0)},
+       {},
+       "q",
+       "malformed local signature [def]: \n_ (0) : a = x"},
+      {"a global definition named _",
+       {},
+       {Dec::decl(N("c"), a), Dec::def(_, a, var("x")), Dec::def(N("e"), a, var("y"), 0)},
+       "e",
+       "malformed global signature: \n_ : a = x.\ne (0) : a = y"},
+      {"global declarations are not tested",
+       {},
+       {Dec::decl(_, a), Dec::def(N("e"), a, var("y"), 0)},
+       "e",
+       ""},
+  };
+  for (const auto& c : cases) {
+    SigPair sp{c.local, c.global};
+    std::string got = failure_of([&] { find_id(Ctx(), N(c.name), sp); });
+    EXPECT_EQ(got, c.failure.empty() ? "(no failure)" : c.failure) << c.what;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scopes.
+
+TEST(TypingContextScope, WithNewName) {
+  Ctx base = ctx_of({reg("y", nat)});
+  auto [same, n] = with_new_name(base, Id::placeholder(), nat,
+                                 [](const Ctx& c) { return std::pair<Ctx, int>(c, 7); });
+  EXPECT_TRUE(same.same_list(base));
+  EXPECT_EQ(n, 7);
+
+  // What f adds in front of the binding stays; the binding goes, found by its identifier
+  // although a solution rewrote its type meanwhile.
+  reset_uid_counter();
+  auto [out, seen] = with_new_name(base, N("x"), nat, [](const Ctx& c) {
+    Ctx rewritten = c.rest().push(reg("x", fam("vec")));
+    return std::pair<Ctx, std::vector<std::string>>(new_metavar_tm(rewritten, nat).first, shown(c));
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"[r]x : nat", "[r]y : nat"}));
+  EXPECT_EQ(shown(out),
+            (std::vector<std::string>{"[r]u_2 : nat", "[U][tm]u_2 -> unresolved", "[r]y : nat"}));
+
+  // A nested scope of the same name removes its own, newer binding.
+  auto [nested, inner] = with_new_name(base, N("x"), nat, [](const Ctx& c) {
+    return with_new_name(c, N("x"), fam("vec"), [](const Ctx& d) {
+      return std::pair<Ctx, std::vector<std::string>>(d, shown(d));
+    });
+  });
+  EXPECT_EQ(inner, (std::vector<std::string>{"[r]x : vec", "[r]x : nat", "[r]y : nat"}));
+  EXPECT_EQ(shown(nested), std::vector<std::string>{"[r]y : nat"});
+}
+
+TEST(TypingContextScope, RemoveFirstNameIsStructural) {
+  Ctx c = ctx_of({free_var("x", nat), CtxEntry::regular(G("x"), nat), reg("y", nat),
+                  reg("x", fam("a")), reg("x", fam("b"))});
+  EXPECT_EQ(shown(remove_first_name(c, N("x"))),
+            (std::vector<std::string>{"[F]x : nat", "[r]x : nat", "[r]y : nat", "[r]x : b"}));
+  EXPECT_EQ(shown(remove_first_name(c, G("x"))),
+            (std::vector<std::string>{"[F]x : nat", "[r]y : nat", "[r]x : a", "[r]x : b"}));
+  // The tail behind the removed binding is kept as it is.
+  EXPECT_TRUE(
+      remove_first_name(c, N("x")).rest().rest().rest().same_list(c.rest().rest().rest().rest()));
+}
+
+TEST(TypingContextScope, StrIsUpper) {
+  for (const char* s : {"Nat", "N1", "1x", "_x", "\x80x", "\xFF", "Zed", "{"})
+    EXPECT_TRUE(str_is_upper(s)) << s;
+  for (const char* s : {"nat", "zero", "a", "z_3"}) EXPECT_FALSE(str_is_upper(s)) << s;
+}
+
+TEST(TypingContextScope, CollectVars) {
+  Ctx c = ctx_of({CtxEntry::eq_tp(nat, nat), free_var("Y", fam("b")), reg("x", fam("a")),
+                  CtxEntry::regular(G("u_3"), nat), uvar("u_3", UvarSort::UvarTm),
+                  free_var("X", nat), reg("w", nat)});
+  auto all = collect_all_vars(c);
+  auto frees = collect_all_free_vars(c);
+  std::vector<std::pair<Id, Tp>> want_all = {
+      {N("w"), nat}, {N("X"), nat}, {N("x"), fam("a")}, {N("Y"), fam("b")}};
+  std::vector<std::pair<Id, Tp>> want_free = {{N("X"), nat}, {N("Y"), fam("b")}};
+  EXPECT_EQ(all, want_all);
+  EXPECT_EQ(frees, want_free);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Name resolution.
+
+TEST(TypingContextResolve, ImplicitFreeVariables) {
+  reset_uid_counter();
+  auto x = resolve_id(Ctx(), N("X"), no_sig);
+  Tp tx = fam(G("u_2"));
+  ASSERT_TRUE(x.found);
+  EXPECT_EQ(x.found->kind, LookupKind::IdFree);
+  EXPECT_EQ(x.found->type, tx);
+  EXPECT_EQ(x.id, N("X"));
+  EXPECT_EQ(shown(x.ctx), (std::vector<std::string>{"[F]X : u_2", "[U][tp]u_2 -> unresolved"}));
+
+  auto y = resolve_id(x.ctx, N("Y"), no_sig);
+  EXPECT_EQ(y.found->type, fam(G("u_3"), {var("X")}));
+  EXPECT_EQ(y.ctx.entries().size(), 4u);
+  EXPECT_EQ(y.ctx.front(), free_var("Y", fam(G("u_3"), {var("X")})));
+
+  // A name that is found changes neither the context nor the counter.
+  auto again = resolve_id(y.ctx, N("X"), no_sig);
+  EXPECT_TRUE(again.ctx.same_list(y.ctx));
+  EXPECT_EQ(again.found->type, tx);
+  EXPECT_EQ(uid_counter, 3u);
+
+  EXPECT_EQ(failure_of([&] { resolve_id(y.ctx, N("c"), no_sig); }),
+            "tcc68: name c not found in context");
+  EXPECT_FALSE(resolve_id(y.ctx, G("u_9"), no_sig).found);
+  EXPECT_EQ(uid_counter, 3u);
+}
+
+TEST(TypingContextResolve, FreeVariableArgumentsAreEtaExpanded) {
+  // The metavariable's name is drawn before the expansions' names.
+  reset_uid_counter();
+  Ctx c = ctx_of({free_var("F", mk_arrow(nat, nat)), free_var("A", nat)});
+  auto r = resolve_id(c, N("B"), no_sig);
+  EXPECT_EQ(ds_tp(r.found->type), "u_2" + D + "(A,  [ z_3 ] F" + D + "(z_3))");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Abstraction over variables.
+
+TEST(TypingContextAbstract, OverTypesAndTerms) {
+  Signature sig = {Dec::decl(N("c"), nat, 0)};
+  SigPair sp{sig, {}};
+  Tp dx = fam("vec", {var("x")});
+  Ctx c = ctx_of({reg("y", dx), CtxEntry::regular(G("u_4"), nat), free_var("x", nat)});
+  Tp body = fam("C");
+  EXPECT_EQ(abstract_over_tp(c, {N("x"), N("y")}, body, sp),
+            mk_pi(N("x"), nat, mk_pi(N("y"), dx, body)));
+  EXPECT_EQ(abstract_over_tp(c, {}, body, sp), body);
+
+  auto [m, t] = abstract_over_tm_tp(c, {N("x"), N("y"), G("u_4")}, {var("M"), body}, sp);
+  EXPECT_EQ(m, mk_lam(N("x"), mk_lam(N("y"), mk_lam(G("u_4"), var("M")))));
+  EXPECT_EQ(t, mk_pi(N("x"), nat, mk_pi(N("y"), dx, mk_pi(G("u_4"), nat, body))));
+
+  struct Case {
+    std::vector<Id> vars;
+    const char* failure;
+  } cases[] = {
+      {{N("x"), N("q")}, "tcc97: name not found in context"},
+      {{N("c")}, "tcc96: cannot abstract over non-bound variables"},
+      {{G("u_4")}, "tcc96: cannot abstract over non-bound variables"},
+      // Innermost first: the last unfit variable decides.
+      {{N("q"), N("c")}, "tcc96: cannot abstract over non-bound variables"},
+      {{N("c"), N("q"), N("x")}, "tcc97: name not found in context"},
+  };
+  for (const auto& k : cases)
+    EXPECT_EQ(failure_of([&] { abstract_over_tp(c, k.vars, body, sp); }), k.failure);
+
+  reset_last_shown_ctx();
+  EXPECT_EQ(failure_of([&] {
+              abstract_over_tm_tp(c, {N("q"), N("x")}, {var("M"), body}, sp);
+            }),
+            "tcc85: lookup not found\n when looking up q in context  \tin context {+ [r]y : vec" +
+                D + "(x)" + SEP + "+ [r]u_4 : nat" + SEP + "+ [F]x : nat} (additions only)");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Metavariables for the arguments of a spine.
+
+TEST(TypingContextMetavars, NewMetavarsOverADependentType) {
+  reset_uid_counter();
+  // {x : nat} {y : vec(x)} nat, with v : nat in scope.
+  Tp a = mk_pi(N("x"), nat, mk_pi(N("y"), fam("vec", {var("x")}), nat));
+  Ctx c = ctx_of({reg("v", nat)});
+  auto [out, names] = new_metavars_tm(c, a, Spine({var("p"), var("q")}), {N("v")}, no_sig);
+  EXPECT_EQ(names, (std::vector<std::string>{"u_2", "u_3"}));
+  EXPECT_EQ(shown(out),
+            (std::vector<std::string>{"[r]u_3 :  { v : nat } vec" + D + "(u_2" + D + "(v))",
+                                      "[U][tm]u_3 -> unresolved", "[r]u_2 :  { v : nat } nat",
+                                      "[U][tm]u_2 -> unresolved", "[r]v : nat"}));
+}
+
+TEST(TypingContextMetavars, NewMetavarsEdges) {
+  reset_uid_counter();
+  Ctx c = ctx_of({reg("v", nat)});
+  auto [same, none] = new_metavars_tm(c, mk_type(), Spine(), {N("v")}, no_sig);
+  EXPECT_TRUE(same.same_list(c));
+  EXPECT_TRUE(none.empty());
+  EXPECT_EQ(uid_counter, 1u);
+
+  // Without variables each type is the domain itself; the later domain gets the bare
+  // metavariable, eta-expanded (its "z_" name drawn even for a placeholder binder).
+  Tp f = mk_pi(N("f"), mk_arrow(nat, nat), mk_pi(Id::placeholder(), nat, fam("P", {var("f")})));
+  auto [out, names] = new_metavars_tm(Ctx(), mk_arrow(f, nat), Spine({var("p")}), {}, no_sig);
+  EXPECT_EQ(names, std::vector<std::string>{"u_2"});
+  EXPECT_EQ(ds_ctxname(out.front()), "[r]u_2 : " + ds_tp(f));
+  EXPECT_EQ(uid_counter, 5u);  // u_2, then z_3, z_4 and z_5 for the expansion at f's weak type
+
+  reset_uid_counter();
+  auto [out2, names2] = new_metavars_tm(Ctx(), f, Spine({var("p"), var("q")}), {}, no_sig);
+  EXPECT_EQ(shown(out2),
+            (std::vector<std::string>{"[r]u_4 : nat", "[U][tm]u_4 -> unresolved",
+                                      "[r]u_2 :  { _ : nat } nat", "[U][tm]u_2 -> unresolved"}));
+  EXPECT_EQ(names2, (std::vector<std::string>{"u_2", "u_4"}));
+
+  EXPECT_EQ(failure_of([] {
+              new_metavars_tm(Ctx(), mk_arrow(nat, nat), Spine({var("p"), var("q")}), {}, no_sig);
+            }),
+            "unif188: not enough pi types to destruct");
+  EXPECT_EQ(failure_of([] { new_metavars_tm(Ctx(), mk_type(), Spine({var("p")}), {}, no_sig); }),
+            "unif187: Should not be Type/CoType");
+  EXPECT_EQ(
+      failure_of([] {
+        new_metavars_tm(Ctx(), mk_arrow(nat, mk_cotype()), Spine({var("p"), var("q")}), {}, no_sig);
+      }),
+      "unif187: Should not be Type/CoType");
+  EXPECT_EQ(failure_of([] {
+              new_metavars_tm(Ctx(), mk_arrow(nat, nat), Spine({var("p")}), {N("gone")}, no_sig);
+            }),
+            "tcc97: name not found in context");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Solutions.
+
+TEST(TypingContextSolve, SubstitutingOneResolution) {
+  Tp u2 = fam(G("u_2"));
+  UvarRes none = UvarRes::unresolved();
+  UvarRes tp_sol = UvarRes::resolved_tp(nat);
+  UvarRes tm_sol = UvarRes::resolved_tm(var("zero"), nat);
+  Tm m = app(N("f"), {mk_var(G("u_3"))});
+  EXPECT_EQ(failure_of([&] { subst_uvar_in_tm(none, G("u_2"), m); }),
+            "tcc102: cannot subst unresolved uvar");
+  EXPECT_EQ(failure_of([&] { subst_uvar_in_tp(none, G("u_2"), u2); }),
+            "tcc102: cannot subst unresolved uvar");
+  EXPECT_EQ(subst_uvar_in_tm(tp_sol, G("u_3"), m), m);
+  EXPECT_EQ(subst_uvar_in_tp(tp_sol, G("u_2"), u2), nat);
+  EXPECT_EQ(subst_uvar_in_tm(tm_sol, G("u_3"), m), app(N("f"), {var("zero")}));
+  EXPECT_EQ(subst_uvar_in_tp(tm_sol, G("u_3"), fam("vec", {mk_var(G("u_3"))})),
+            fam("vec", {var("zero")}));
+  // Another metavariable's resolution: unresolved stays, even under an unresolved one.
+  EXPECT_EQ(subst_uvar_in_uvar(none, G("u_2"), none), none);
+  EXPECT_EQ(subst_uvar_in_uvar(tp_sol, G("u_2"), UvarRes::resolved_tm(m, u2)),
+            UvarRes::resolved_tm(m, nat));
+  EXPECT_EQ(subst_uvar_in_uvar(tm_sol, G("u_3"), UvarRes::resolved_tp(fam("v", {m}))),
+            UvarRes::resolved_tp(fam("v", {app(N("f"), {var("zero")})})));
+}
+
+TEST(TypingContextSolve, ResolveRewritesEveryEntry) {
+  // u_2 a type metavariable; u_3 a term metavariable of type u_2 (its own entry included).
+  Tp u2 = fam(G("u_2"));
+  Tm u3 = mk_var(G("u_3"));
+  Assump l = {{AssumpComp{N("d"), {}}, AssumpComp{N("e"), {}}}};
+  Ctx c = ctx_of({CtxEntry::eq_tm(u3, var("y"), u2, l), CtxEntry::eq_tp(u2, fam("vec", {u3})),
+                  free_var("X", u2), uvar("u_5", UvarSort::UvarTp, UvarRes::resolved_tp(u2)),
+                  CtxEntry::regular(G("u_3"), u2), uvar("u_3", UvarSort::UvarTm),
+                  uvar("u_2", UvarSort::UvarTp), reg("y", u2)});
+  Ctx tp_done = resolve_metavar(c, "u_2", UvarRes::resolved_tp(nat));
+  EXPECT_EQ(shown(tp_done),
+            (std::vector<std::string>{"[=tm]u_3 = y : nat[d = e]", "[=tp]nat = vec" + D + "(u_3)",
+                                      "[F]X : nat", "[U][tp]u_5 -> (resolved as nat)",
+                                      "[r]u_3 : nat", "[U][tm]u_3 -> unresolved",
+                                      "[U][tp]u_2 -> (resolved as nat)", "[r]y : nat"}));
+  Ctx tm_done = resolve_metavar(tp_done, "u_3", UvarRes::resolved_tm(var("zero"), nat));
+  EXPECT_EQ(shown(tm_done), (std::vector<std::string>{
+                                "[=tm]zero = y : nat[d = e]", "[=tp]nat = vec" + D + "(zero)",
+                                "[F]X : nat", "[U][tp]u_5 -> (resolved as nat)", "[r]u_3 : nat",
+                                "[U][tm]u_3 -> (resolved as zero of type nat)",
+                                "[U][tp]u_2 -> (resolved as nat)", "[r]y : nat"}));
+  // The solution itself is recorded as given, even when it mentions its own metavariable.
+  Ctx self = resolve_metavar(ctx_of({uvar("u_2", UvarSort::UvarTp)}), "u_2",
+                             UvarRes::resolved_tp(fam("list", {mk_var(G("u_2"))})));
+  EXPECT_EQ(shown(self),
+            std::vector<std::string>{"[U][tp]u_2 -> (resolved as list" + D + "(u_2))"});
+}
+
+TEST(TypingContextSolve, ResolveSubstitutesOldestFirst) {
+  // Solving u_3 by the free name y renames every binder y met, so the fresh names show the
+  // order: older entries first; in a type equation the right side first; in a term equation
+  // the type, then the right term, then the left one.
+  reset_uid_counter();
+  Tp piy = mk_pi(N("y"), nat, fam("F", {mk_var(G("u_3"))}));
+  Tm lamy = mk_lam(N("y"), app(G("u_3"), {}));
+  Ctx c = ctx_of({CtxEntry::eq_tm(lamy, lamy, piy, {}), CtxEntry::eq_tp(piy, piy),
+                  uvar("u_3", UvarSort::UvarTm), reg("older", piy)});
+  Ctx out = resolve_metavar(c, "u_3", UvarRes::resolved_tm(var("y"), nat));
+  EXPECT_EQ(shown(out), (std::vector<std::string>{
+                            "[=tm] [ z_7 ] y =  [ z_6 ] y :  { z_5 : nat } F" + D + "(y)[]",
+                            "[=tp] { z_4 : nat } F" + D + "(y) =  { z_3 : nat } F" + D + "(y)",
+                            "[U][tm]u_3 -> (resolved as y of type nat)",
+                            "[r]older :  { z_2 : nat } F" + D + "(y)"}));
+}
+
+TEST(TypingContextSolve, ResolveFailures) {
+  Tp bad = fam("F", {mk_var(G("u_2"))});  // a type solution for u_2 fails here (hs165)
+  UvarRes sol = UvarRes::resolved_tp(nat);
+  // A second solution is refused before any substitution.
+  Ctx twice = ctx_of({reg("x", bad), uvar("u_2", UvarSort::UvarTp, UvarRes::resolved_tp(nat))});
+  EXPECT_EQ(failure_of([&] { resolve_metavar(twice, "u_2", UvarRes::resolved_tp(fam("vec"))); }),
+            "tcc100: Already resolved metavar u_2 as (resolved as nat)\n when attempting to "
+            "resolve u_2 as (resolved as vec)");
+  // A missing entry is reported only after the whole rebuild: a failing substitution first.
+  EXPECT_EQ(failure_of([&] { resolve_metavar(ctx_of({reg("x", nat)}), "u_2", sol); }),
+            "tcc158: resolution of univar not present in context");
+  std::string sub = failure_of([&] { resolve_metavar(ctx_of({reg("x", bad)}), "u_2", sol); });
+  EXPECT_EQ(sub.substr(0, sub.find('\n')), "hs165: type metavar occurs in temrs");
+  // Entries of the same text count only when they are CtxUvar entries.
+  EXPECT_EQ(failure_of([&] {
+              resolve_metavar(ctx_of({CtxEntry::regular(G("u_2"), nat), free_var("u_2", nat)}),
+                              "u_2", sol);
+            }),
+            "tcc158: resolution of univar not present in context");
+}
+
+TEST(TypingContextSolve, InstantiateIsOnePassInCreationOrder) {
+  Tp u2 = fam(G("u_2")), u3 = fam(G("u_3"));
+  Tp t = fam("pair", {});
+  // u_2 (older) := u_3, u_3 := nat: u_2 is replaced first, then the u_3 it brought in.
+  Ctx forward = ctx_of({uvar("u_3", UvarSort::UvarTp, UvarRes::resolved_tp(nat)),
+                        uvar("u_2", UvarSort::UvarTp, UvarRes::resolved_tp(u3))});
+  EXPECT_EQ(instantiate_metavar_tp(forward, u2), nat);
+  // u_2 := nat, u_3 (newer) := u_2: the u_2 brought back by u_3 stays.
+  Ctx backward = ctx_of({uvar("u_3", UvarSort::UvarTp, UvarRes::resolved_tp(u2)),
+                         uvar("u_2", UvarSort::UvarTp, UvarRes::resolved_tp(nat))});
+  EXPECT_EQ(instantiate_metavar_tp(backward, u3), u2);
+  EXPECT_EQ(instantiate_metavar_tp(backward, mk_arrow(u2, u3)), mk_arrow(nat, u2));
+  // Unresolved metavariables and other entries are skipped.
+  Ctx open = ctx_of({reg("x", u2), uvar("u_2", UvarSort::UvarTp), CtxEntry::eq_tp(u2, u2)});
+  EXPECT_EQ(instantiate_metavar_tp(open, mk_arrow(u2, t)), mk_arrow(u2, t));
+
+  Tm m4 = mk_var(G("u_4")), m5 = mk_var(G("u_5"));
+  Ctx terms = ctx_of({uvar("u_5", UvarSort::UvarTm, UvarRes::resolved_tm(m4, nat)),
+                      uvar("u_4", UvarSort::UvarTm, UvarRes::resolved_tm(var("zero"), nat)),
+                      uvar("u_2", UvarSort::UvarTp, UvarRes::resolved_tp(nat))});
+  EXPECT_EQ(instantiate_metavar_tm(terms, app(N("f"), {m4, m5})), app(N("f"), {var("zero"), m4}));
+}
+
+TEST(TypingContextSolve, QueuedEquationsFirstPairNewest) {
+  Ctx base = ctx_of({reg("x", nat)});
+  Tp a = fam("a"), b = fam("b");
+  Ctx tps = add_unification_equations_tp(base, {{a, b}, {b, a}});
+  EXPECT_EQ(shown(tps), (std::vector<std::string>{"[=tp]a = b", "[=tp]b = a", "[r]x : nat"}));
+  Ctx tms = add_unification_equations_tm(
+      base, {{var("m"), var("n"), a, {}}, {var("p"), var("q"), b, {}}});
+  EXPECT_EQ(shown(tms),
+            (std::vector<std::string>{"[=tm]m = n : a[]", "[=tm]p = q : b[]", "[r]x : nat"}));
+  EXPECT_TRUE(add_unification_equations_tp(base, {}).same_list(base));
+  EXPECT_TRUE(add_unification_equations_tm(base, {}).same_list(base));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Long contexts: every walk over the entries is a loop, and lookups skip what they cannot match.
+
+TEST(TypingContextLong, HundredThousandEntries) {
+  constexpr int kN = 100000;
+  Ctx c = ctx_of({reg("bottom", nat), uvar("u_1", UvarSort::UvarTp)});
+  for (int i = 0; i < kN; ++i) {
+    std::string n = std::to_string(i);
+    c = c.push(CtxEntry::uvar(Sym::intern(std::string("u_x").append(n)), UvarSort::UvarTp,
+                              UvarRes::unresolved()));
+    c = c.push(CtxEntry::eq_tp(nat, fam(G("u_1"))));
+    if (i % 1000 == 0) c = c.push(CtxEntry::regular(Id::name(std::string("v").append(n)), nat));
+  }
+  EXPECT_EQ(find_id(c, N("bottom"), no_sig)->type, nat);
+  EXPECT_EQ(collect_all_vars(c).size(), 101u);
+  EXPECT_EQ(instantiate_metavar_tp(c, nat), nat);
+
+  Ctx solved = resolve_metavar(c, "u_1", UvarRes::resolved_tp(fam("vec")));
+  EXPECT_EQ(solved.front(), CtxEntry::eq_tp(nat, fam("vec")));
+  EXPECT_EQ(find_id(solved, N("bottom"), no_sig)->type, nat);
+
+  Ctx removed = remove_first_name(c, N("bottom"));
+  EXPECT_FALSE(find_id(removed, N("bottom"), no_sig));
+
+  reset_last_shown_ctx();
+  EXPECT_EQ(ds_ctxtype(c).rfind("{+ [=tp]nat = u_1" + SEP + "+ [U][tp]u_x99999 -> unresolved", 0),
+            0u);
+  EXPECT_EQ(ds_ctxtype(c.push(reg("top", nat))), "{+ [r]top : nat} (additions only)");
+  reset_last_shown_ctx();
+}
+
+}  // namespace
+}  // namespace sigcheck
