@@ -1,8 +1,8 @@
 #include "typing_context.h"
 
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "failure.h"
 #include "uid.h"
@@ -575,6 +575,12 @@ TEST(TypingContextSolve, ResolveRewritesEveryEntry) {
                                 "[F]X : nat", "[U][tp]u_5 -> (resolved as nat)", "[r]u_3 : nat",
                                 "[U][tm]u_3 -> (resolved as zero of type nat)",
                                 "[U][tp]u_2 -> (resolved as nat)", "[r]y : nat"}));
+  // Entries that no substitution changed, older than every changed one, are kept as they are.
+  Ctx older = ctx_of({reg("a", u2), uvar("u_2", UvarSort::UvarTp), reg("x", nat)});
+  EXPECT_TRUE(resolve_metavar(older, "u_2", UvarRes::resolved_tp(nat))
+                  .rest()
+                  .rest()
+                  .same_list(older.rest().rest()));
   // The solution itself is recorded as given, even when it mentions its own metavariable.
   Ctx self = resolve_metavar(ctx_of({uvar("u_2", UvarSort::UvarTp)}), "u_2",
                              UvarRes::resolved_tp(fam("list", {mk_var(G("u_2"))})));
