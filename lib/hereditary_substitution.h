@@ -24,7 +24,8 @@ Tm hered_eta_contract(const Tm& m);
 // h(m1..mn) without its last argument, which must contract to the bare variable x.
 Tm removes_spine_tail(const Id& x, const Tm& m);
 
-// Whether x occurs free (as a head). The placeholder never occurs.
+// Whether x occurs free (as a head; binders are no occurrences). In a Pi the domain is outside
+// the binder's scope. The placeholder never occurs.
 bool occurs_in_tm(const Id& x, const Tm& m);
 bool occurs_in_spine(const Id& x, const Spine& sp);
 bool occurs_in_tp(const Id& x, const Tp& t);
@@ -37,20 +38,25 @@ Tp rename_in_tp(const Id& new_id, const Id& old_id, const Tp& t);
 
 // ----- Hereditary substitution -----
 
-// Applies m (of weak type w) to the arguments of sp, reducing. Fails "h_sub 80 : type
-// mismatch, cannot sub (feed) ..." when arguments remain at a non-arrow index. Appends no
-// context line of its own.
+// Applies m (of weak type w) to the arguments of sp, first argument first, reducing; a
+// head-spine at an arrow draws one z per argument. Fails "h_sub 80 : type mismatch, cannot
+// sub (feed) ..." when arguments remain at a non-arrow index. Appends no context line.
 Tm h_sub_feed_spine(const Spine& sp, const Tm& m, const WeakTp& w);
 
-// m with n (at index a) for x; appends "\n when substituting tm ..." to a failure.
+// m with n (at index a) for x, feeding the substituted arguments to n where x is a head.
+// Arguments go left to right before the feeding; a binder free in n is renamed to a fresh z
+// first, even where x does not occur. Appends "\n when substituting tm ..." to a failure.
 Tm h_sub_in_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m);
-// t with n (at index a) for x; fails "cannot substititute for type name" when x heads a family.
+// t with n (at index a) for x; a Pi's body before its domain. Fails "cannot substititute for
+// type name" when x heads a family. Appends "\n when substituting tm ... into tp ...".
 Tp h_sub_in_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t);
 // t with the type metavariable x instantiated by s. Fails for a Name x ("cannot substitute
-// regular var for types, ...") and "hs165: type metavar occurs in temrs".
+// regular var for types, ...") and "hs165: type metavar occurs in temrs". Appends "\n when
+// substituting tp ...".
 Tp h_sub_tp_in_tp(const Tp& s, const Id& x, const Tp& t);
 // s with the terms of sp fed into its leading Pi binders. Fails "hs180 : during metavar
-// instantiation, spine length disagrees" when sp is longer than the Pi chain.
+// instantiation, spine length disagrees" when sp is longer than the Pi chain. Appends "\n
+// when attempting to feed ..." once per argument level, the failing one included.
 Tp h_sub_feed_spine_tp(const Spine& sp, const Tp& s);
 
 }  // namespace sigcheck

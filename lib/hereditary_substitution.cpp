@@ -1,0 +1,458 @@
+#include "hereditary_substitution.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "failure.h"
+#include "flags.h"
+#include "stack.h"
+#include "uid.h"
+
+namespace sigcheck {
+
+// Lambda chains and Pi chains can be as long as the input, so every operation here walks them
+// in a loop; only nesting inside spines and Pi domains recurses. Where a handled operation
+// walks a chain in a loop, each link still counts as one call: it gets its own context line,
+// built from the value that link received, and names are drawn in the order the recursion
+// would draw them.
+//
+// Results share every subterm that comes out unchanged. The decision is taken after the walk
+// (a node whose parts come back as the same nodes is reused), never by skipping the walk, so
+// names and failures are exactly those of a full rebuild.
+
+namespace {
+
+Id fresh_var() { return Id::name(nextz()); }
+
+// The one-binder weak type that feeding uses to expand a head-spine.
+const WeakTp& base_arrow() {
+  static const WeakTp* w = new WeakTp(mk_warrow(mk_wbase(), mk_wbase()));
+  return *w;
+}
+
+const char kNoContract[] = "Cannot eta-contract lambda, last element does not match abstraction";
+
+// Maps f over the arguments, left to right. Returns sp itself when every argument comes back
+// as the same node, so unchanged spines cost no allocation.
+template <class F>
+Spine map_spine(const Spine& sp, F&& f) {
+  std::vector<Tm> out;
+  bool changed = false;
+  for (std::size_t i = 0; i < sp.size(); ++i) {
+    Tm r = f(sp[i]);
+    if (!changed) {
+      if (r.same_node(sp[i])) continue;
+      changed = true;
+      out.reserve(sp.size());
+      out.assign(sp.begin(), sp.begin() + i);
+    }
+    out.push_back(std::move(r));
+  }
+  return changed ? Spine(std::move(out)) : sp;
+}
+
+Tm rebuild_head_spine(const Tm& orig, const Id& head, const Spine& sp) {
+  if (head == orig.head() && sp.same_node(orig.spine())) return orig;
+  return mk_head_spine(head, sp);
+}
+
+Tp rebuild_family_app(const Tp& orig, const Id& head, const Spine& sp) {
+  if (head == orig.head() && sp.same_node(orig.spine())) return orig;
+  return mk_family_app(head, sp);
+}
+
+// One link of a lambda chain: the lambda that link received, and the binder of its result
+// (a fresh name when the link renamed a capturing binder).
+struct LamLink {
+  Tm received;
+  Id binder;
+  bool renamed;
+};
+
+Tm rebuild_lams(const std::vector<LamLink>& links, Tm inner) {
+  for (auto it = links.rbegin(); it != links.rend(); ++it) {
+    if (!it->renamed && it->received.body().same_node(inner))
+      inner = it->received;
+    else
+      inner = mk_lam(it->binder, std::move(inner));
+  }
+  return inner;
+}
+
+// Walks the lambda chain of m as the recursion over lambda bodies would. A link whose binder
+// equals `bound` ends the walk and is kept whole (the variable is not free below it). A link
+// whose binder `captures` gets a fresh name, and its body is renamed to it before anything
+// beneath is looked at. `leaf` maps the head-spine at the end. `enter` runs as each link is
+// entered; `context` appends one link's line to a failure, innermost link first.
+template <class Captures, class Leaf, class Enter, class Context>
+Tm map_lam_chain(const Tm& m, const Id& bound, Captures&& captures, Leaf&& leaf, Enter&& enter,
+                 Context&& context) {
+  std::vector<LamLink> links;
+  Tm cur = m;  // the link being worked on: it is not in `links` yet
+  try {
+    for (;;) {
+      enter(cur);
+      if (cur.is_head_spine() || cur.binder() == bound) break;
+      Id y = cur.binder();
+      if (captures(y)) {
+        Id z = fresh_var();
+        Tm body1 = rename_in_tm(z, y, cur.body());
+        links.push_back({cur, z, true});
+        cur = std::move(body1);
+      } else {
+        links.push_back({cur, y, false});
+        cur = Tm(cur.body());
+      }
+    }
+    Tm inner = cur.is_head_spine() ? leaf(cur) : cur;
+    return rebuild_lams(links, std::move(inner));
+  } catch (Failure& f) {
+    context(f, cur);
+    for (auto it = links.rbegin(); it != links.rend(); ++it) context(f, it->received);
+    throw;
+  }
+}
+
+// One link of a Pi chain: the Pi it received and the binder of its result.
+struct PiLink {
+  Tp received;
+  Id binder;
+  bool renamed;
+};
+
+Tp rebuild_pi(const PiLink& l, Tp dom, Tp body) {
+  if (!l.renamed && l.received.domain().same_node(dom) && l.received.pi_body().same_node(body))
+    return l.received;
+  return mk_pi(l.binder, std::move(dom), std::move(body));
+}
+
+// Walks the Pi chain of t as the recursion over Pi bodies would: bodies first, going down;
+// then the domains, innermost first, each link returning once its domain is done. A link whose
+// binder equals `bound` ends the walk: its domain is mapped and its body kept. Capture is as
+// in map_lam_chain. `leaf` maps the Type, CoType or FamilyApp at the end, `dom` a domain.
+template <class Captures, class Leaf, class Dom, class Enter, class Context>
+Tp map_pi_chain(const Tp& t, const Id& bound, Captures&& captures, Leaf&& leaf, Dom&& dom,
+                Enter&& enter, Context&& context) {
+  std::vector<PiLink> links;
+  Tp cur = t;
+  bool descending = true;
+  std::size_t open = 0;  // while ascending: the links whose calls have not returned
+  try {
+    for (;;) {
+      enter(cur);
+      if (!cur.is_pi() || cur.binder() == bound) break;
+      Id y = cur.binder();
+      if (captures(y)) {
+        Id z = fresh_var();
+        Tp body1 = rename_in_tp(z, y, cur.pi_body());
+        links.push_back({cur, z, true});
+        cur = std::move(body1);
+      } else {
+        links.push_back({cur, y, false});
+        cur = Tp(cur.pi_body());
+      }
+    }
+    Tp r;
+    if (cur.is_pi()) {
+      Tp a = dom(cur.domain());
+      r = a.same_node(cur.domain()) ? cur : mk_pi(cur.binder(), std::move(a), cur.pi_body());
+    } else {
+      r = leaf(cur);
+    }
+    descending = false;
+    for (open = links.size(); open > 0; --open) {
+      const PiLink& l = links[open - 1];
+      r = rebuild_pi(l, dom(l.received.domain()), std::move(r));
+    }
+    return r;
+  } catch (Failure& f) {
+    if (descending) context(f, cur);
+    for (std::size_t i = descending ? links.size() : open; i-- > 0;) context(f, links[i].received);
+    throw;
+  }
+}
+
+// Past the checks, both identifiers are Names. False when old is the placeholder: nothing to
+// rename.
+bool rename_checks(const Id& new_id, const Id& old_id) {
+  if (new_id.is_placeholder()) fail("cannot rename to a placeholder");
+  if (new_id.is_gen()) fail("cannot rename to a gen");
+  if (old_id.is_placeholder()) return false;
+  if (old_id.is_gen()) fail("warning: Gen subst hs7");
+  return true;
+}
+
+void no_line(Failure&, const auto&) {}
+
+// "substituting tm N for x into tm M at index a": the context line's text, and the trace's.
+std::string what_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
+  std::string s = "substituting tm ";
+  ds_tm_to(s, n);
+  s += " for ";
+  s += ds_id(x);
+  s += " into tm ";
+  ds_tm_to(s, m);
+  s += " at index ";
+  ds_weaktp_to(s, a);
+  return s;
+}
+
+std::string what_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
+  std::string s = "substituting tm ";
+  ds_tm_to(s, n);
+  s += " for ";
+  s += ds_id(x);
+  s += " into tp ";
+  ds_tp_to(s, t);
+  s += " at index ";
+  ds_weaktp_to(s, a);
+  return s;
+}
+
+std::string line_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
+  return "\n when " + what_tm(n, a, x, m);
+}
+
+std::string line_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
+  return "\n when " + what_tp(n, a, x, t);
+}
+
+std::string line_tp_in_tp(const Tp& s0, const Id& x, const Tp& t) {
+  std::string s = "\n when substituting tp ";
+  ds_tp_to(s, s0);
+  s += " for ";
+  s += ds_id(x);
+  s += " into tp ";
+  ds_tp_to(s, t);
+  return s;
+}
+
+std::string line_feed_tp(const Spine& sp, const Tp& s0) {
+  std::string s = "\n when attempting to feed ";
+  ds_spine_to(s, sp);
+  s += " into ";
+  ds_tp_to(s, s0);
+  return s;
+}
+
+}  // namespace
+
+// ----- Eta-expansion, eta-contraction, occurrences, renaming -----
+
+Tm eta_expand(const Tm& m, const WeakTp& w) {
+  stack_guard();
+  std::vector<LamLink> links;
+  const Tm* cur = &m;
+  const WeakTp* ww = &w;
+  while (cur->is_lam() && ww->is_arrow()) {
+    links.push_back({*cur, cur->binder(), false});
+    cur = &cur->body();
+    ww = &ww->cod();
+  }
+  if (cur->is_lam() || !ww->is_arrow()) return rebuild_lams(links, *cur);
+  // A head-spine at an arrow chain: one binder per arrow, and the spine built once.
+  std::vector<Tm> args(cur->spine().begin(), cur->spine().end());
+  for (; ww->is_arrow(); ww = &ww->cod()) {
+    Id z = fresh_var();
+    links.push_back({Tm(), z, true});
+    args.push_back(eta_expand(mk_var(z), ww->dom()));
+  }
+  return rebuild_lams(links, mk_head_spine(cur->head(), Spine(std::move(args))));
+}
+
+Tm hered_eta_contract(const Tm& m) {
+  stack_guard();
+  // Every binder of the chain is checked before any contraction, since the recursion
+  // contracts the innermost lambda first.
+  std::vector<const Id*> binders;
+  const Tm* cur = &m;
+  for (; cur->is_lam(); cur = &cur->body()) {
+    if (cur->binder().is_placeholder()) fail("unexpected placeholder");
+    binders.push_back(&cur->binder());
+  }
+  Tm r = *cur;
+  for (auto it = binders.rbegin(); it != binders.rend(); ++it) r = removes_spine_tail(**it, r);
+  return r;
+}
+
+Tm removes_spine_tail(const Id& x, const Tm& m) {
+  stack_guard();
+  // A lambda has no spine to shorten; it cannot be contracted this way either.
+  if (m.is_lam() || m.spine().empty()) fail(kNoContract);
+  Tm c = hered_eta_contract(m.spine().back());
+  if (!c.spine().empty() || c.head() != x) fail(kNoContract);
+  return mk_head_spine(m.head(), m.spine().take(m.spine().size() - 1));
+}
+
+bool occurs_in_tm(const Id& x, const Tm& m) {
+  stack_guard();
+  if (x.is_placeholder()) return false;
+  const Tm* cur = &m;
+  for (; cur->is_lam(); cur = &cur->body())
+    if (cur->binder() == x) return false;
+  return cur->head() == x || occurs_in_spine(x, cur->spine());
+}
+
+bool occurs_in_spine(const Id& x, const Spine& sp) {
+  stack_guard();
+  for (const Tm& m : sp)
+    if (occurs_in_tm(x, m)) return true;
+  return false;
+}
+
+bool occurs_in_tp(const Id& x, const Tp& t) {
+  stack_guard();
+  if (x.is_placeholder()) return false;
+  const Tp* cur = &t;
+  for (; cur->is_pi(); cur = &cur->pi_body()) {
+    if (occurs_in_tp(x, cur->domain())) return true;
+    if (cur->binder() == x) return false;
+  }
+  return cur->is_family_app() && (cur->head() == x || occurs_in_spine(x, cur->spine()));
+}
+
+Tm rename_in_tm(const Id& new_id, const Id& old_id, const Tm& m) {
+  stack_guard();
+  if (!rename_checks(new_id, old_id)) return m;
+  return map_lam_chain(
+      m, old_id, [&](const Id& y) { return y == new_id; },
+      [&](const Tm& hs) {
+        Id h = hs.head() == old_id ? new_id : hs.head();
+        Spine sp =
+            map_spine(hs.spine(), [&](const Tm& a) { return rename_in_tm(new_id, old_id, a); });
+        return rebuild_head_spine(hs, h, sp);
+      },
+      [](const Tm&) {}, no_line<Tm>);
+}
+
+Tp rename_in_tp(const Id& new_id, const Id& old_id, const Tp& t) {
+  stack_guard();
+  if (!rename_checks(new_id, old_id)) return t;
+  return map_pi_chain(
+      t, old_id, [&](const Id& y) { return y == new_id; },
+      [&](const Tp& leaf) {
+        if (!leaf.is_family_app()) return leaf;
+        Id h = leaf.head() == old_id ? new_id : leaf.head();
+        Spine sp =
+            map_spine(leaf.spine(), [&](const Tm& a) { return rename_in_tm(new_id, old_id, a); });
+        return rebuild_family_app(leaf, h, sp);
+      },
+      [&](const Tp& dom) { return rename_in_tp(new_id, old_id, dom); }, [](const Tp&) {},
+      no_line<Tp>);
+}
+
+// ----- Hereditary substitution -----
+
+Tm h_sub_feed_spine(const Spine& sp0, const Tm& m0, const WeakTp& w0) {
+  stack_guard();
+  Spine sp = sp0;
+  Tm m = m0;
+  WeakTp w = w0;
+  for (;;) {
+    if constexpr (debug_hsub)
+      trace_line("h_sub feeding " + ds_spine(sp) + " into " + ds_tm(m) + " at index " +
+                 ds_weaktp(w));
+    if (sp.empty()) return m;
+    if (!w.is_arrow())
+      fail("h_sub 80 : type mismatch, cannot sub (feed) " + ds_spine(sp) + " into " + ds_tm(m) +
+           " at index " + ds_weaktp(w));
+    if (m.is_lam()) {
+      Tm next = h_sub_in_tm(sp[0], w.dom(), m.binder(), m.body());
+      WeakTp cod = w.cod();
+      m = std::move(next);
+      w = std::move(cod);
+      sp = sp.drop_front(1);
+    } else {
+      // The next pass substitutes the argument for the new variable, which appends it.
+      m = eta_expand(m, base_arrow());
+    }
+  }
+}
+
+Tm h_sub_in_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
+  stack_guard();
+  if (x.is_placeholder()) {
+    if constexpr (debug_hsub) trace_line("h_sub " + what_tm(n, a, x, m));
+    return m;
+  }
+  return map_lam_chain(
+      m, x, [&](const Id& y) { return occurs_in_tm(y, n); },
+      [&](const Tm& hs) {
+        Spine sp = map_spine(hs.spine(), [&](const Tm& arg) { return h_sub_in_tm(n, a, x, arg); });
+        if (hs.head() == x) return h_sub_feed_spine(sp, n, a);
+        return rebuild_head_spine(hs, hs.head(), sp);
+      },
+      [&](const Tm& cur) {
+        if constexpr (debug_hsub) trace_line("h_sub " + what_tm(n, a, x, cur));
+      },
+      [&](Failure& f, const Tm& received) { f.append(line_tm(n, a, x, received)); });
+}
+
+Tp h_sub_in_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
+  stack_guard();
+  if (x.is_placeholder()) {
+    if constexpr (debug_hsub) trace_line("h_sub " + what_tp(n, a, x, t));
+    return t;
+  }
+  return map_pi_chain(
+      t, x, [&](const Id& y) { return occurs_in_tm(y, n); },
+      [&](const Tp& leaf) {
+        if (!leaf.is_family_app()) return leaf;
+        if (leaf.head() == x) fail("cannot substititute for type name");
+        Spine sp =
+            map_spine(leaf.spine(), [&](const Tm& arg) { return h_sub_in_tm(n, a, x, arg); });
+        return rebuild_family_app(leaf, leaf.head(), sp);
+      },
+      [&](const Tp& dom) { return h_sub_in_tp(n, a, x, dom); },
+      [&](const Tp& cur) {
+        if constexpr (debug_hsub) trace_line("h_sub " + what_tp(n, a, x, cur));
+      },
+      [&](Failure& f, const Tp& received) { f.append(line_tp(n, a, x, received)); });
+}
+
+Tp h_sub_tp_in_tp(const Tp& s, const Id& x, const Tp& t) {
+  stack_guard();
+  if (x.is_placeholder()) return t;
+  auto context = [&](Failure& f, const Tp& received) { f.append(line_tp_in_tp(s, x, received)); };
+  if (x.is_name())
+    with_context(
+        [&] { return line_tp_in_tp(s, x, t); },
+        [] {
+          fail("cannot substitute regular var for types, only metavars can range over types");
+        });
+  return map_pi_chain(
+      t, x, [&](const Id& y) { return occurs_in_tp(y, s); },
+      [&](const Tp& leaf) {
+        if (!leaf.is_family_app()) return leaf;
+        if (leaf.head() == x) return h_sub_feed_spine_tp(leaf.spine(), s);
+        if (occurs_in_spine(x, leaf.spine())) fail("hs165: type metavar occurs in temrs");
+        return leaf;
+      },
+      [&](const Tp& dom) { return h_sub_tp_in_tp(s, x, dom); }, [](const Tp&) {}, context);
+}
+
+Tp h_sub_feed_spine_tp(const Spine& sp, const Tp& s) {
+  stack_guard();
+  // Each argument fed is one level of the recursion: level i received the arguments from i on
+  // and the type left by the levels before it.
+  std::vector<Tp> fed;
+  Tp cur = s;
+  std::size_t i = 0;
+  try {
+    for (; i < sp.size(); ++i) {
+      if (!cur.is_pi()) fail("hs180 : during metavar instantiation, spine length disagrees");
+      WeakTp a = to_weak(cur.domain());
+      Tp next = h_sub_in_tp(sp[i], a, cur.binder(), cur.pi_body());
+      fed.push_back(std::move(cur));
+      cur = std::move(next);
+    }
+    return cur;
+  } catch (Failure& f) {
+    f.append(line_feed_tp(sp.drop_front(i), cur));
+    for (std::size_t j = i; j-- > 0;) f.append(line_feed_tp(sp.drop_front(j), fed[j]));
+    throw;
+  }
+}
+
+}  // namespace sigcheck

@@ -1,0 +1,578 @@
+#include "hereditary_substitution.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "failure.h"
+#include "stack.h"
+#include "uid.h"
+
+namespace sigcheck {
+namespace {
+
+// Small builders: f(a, b) is a head-spine, a bare name has an empty spine.
+Id N(const char* s) { return Id::name(s); }
+const Id P = Id::placeholder();
+Tm v(const char* h) { return mk_var(N(h)); }
+Tm app(const char* h, std::vector<Tm> args) { return mk_head_spine(N(h), Spine(std::move(args))); }
+Tm lam(const char* x, Tm body) { return mk_lam(N(x), std::move(body)); }
+Tp fam(const char* h, std::vector<Tm> args = {}) {
+  return mk_family_app(N(h), Spine(std::move(args)));
+}
+Tp pi(const char* x, Tp a, Tp b) { return mk_pi(N(x), std::move(a), std::move(b)); }
+Spine sp(std::vector<Tm> args) { return Spine(std::move(args)); }
+WeakTp B() { return mk_wbase(); }
+WeakTp Ar(WeakTp a, WeakTp b) { return mk_warrow(std::move(a), std::move(b)); }
+
+const char kDot[] = " \xE2\x8B\x85 ";
+// Writes the head-spine separator as "." in expected texts, for readability.
+std::string dots(std::string s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '.')
+      out += kDot;
+    else
+      out += c;
+  }
+  return out;
+}
+
+// The message of the failure that f raises, or "" (and a test failure) if it returns.
+std::string failure_of(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Failure& e) {
+    return e.message();
+  }
+  ADD_FAILURE() << "expected a failure";
+  return "";
+}
+
+// A result and the number of names drawn while computing it, from a counter at 1.
+struct Case {
+  const char* what;
+  std::function<std::string()> run;  // prints the result
+  std::string expected;              // with "." for the head-spine separator
+  std::uint64_t names;
+};
+
+void run_cases(const std::vector<Case>& cases) {
+  for (const auto& c : cases) {
+    reset_uid_counter();
+    EXPECT_EQ(c.run(), dots(c.expected)) << c.what;
+    EXPECT_EQ(uid_counter - 1, c.names) << c.what;
+  }
+}
+
+// A prefix and a decimal number (appended in place: GCC 12 warns wrongly on "lit" + string).
+std::string numbered(const char* prefix, int i) {
+  std::string s = prefix;
+  s += std::to_string(i);
+  return s;
+}
+
+const char kNoContract[] = "Cannot eta-contract lambda, last element does not match abstraction";
+
+// ----- Eta-expansion -----
+
+TEST(EtaExpand, Cases) {
+  WeakTp bb = Ar(B(), B());
+  run_cases({
+      {"lambda at base", [] { return ds_tm(eta_expand(lam("x", v("x")), B())); }, " [ x ] x", 0},
+      {"head at meta",
+       [] { return ds_tm(eta_expand(app("f", {v("a")}), mk_wmeta(Sym::intern("u_3")))); }, "f.(a)",
+       0},
+      {"head at one arrow", [&] { return ds_tm(eta_expand(app("h", {v("a")}), bb)); },
+       " [ z_2 ] h.(a, z_2)", 1},
+      {"lambda keeps its binder",
+       [&] { return ds_tm(eta_expand(lam("x", app("f", {v("x")})), Ar(B(), bb))); },
+       " [ x ]  [ z_2 ] f.(x, z_2)", 1},
+      {"three names", [&] { return ds_tm(eta_expand(v("f"), Ar(bb, bb))); },
+       " [ z_2 ]  [ z_4 ] f.( [ z_3 ] z_2.(z_3), z_4)", 3},
+      {"the new variable is expanded at its own type",
+       [&] { return ds_tm(eta_expand(app("f", {v("g")}), Ar(bb, B()))); },
+       " [ z_2 ] f.(g,  [ z_3 ] z_2.(z_3))", 2},
+      {"gen and placeholder heads",
+       [&] {
+         std::string first = ds_tm(eta_expand(mk_var(Id::gen("u_9")), bb));
+         return first + " | " + ds_tm(eta_expand(mk_var(P), bb));
+       },
+       " [ z_2 ] u_9.(z_2) |  [ z_3 ] _.(z_3)", 2},
+  });
+  // Nothing to expand: the very same term comes back.
+  Tm m = lam("x", app("f", {v("x")}));
+  EXPECT_TRUE(eta_expand(m, B()).same_node(m));
+  EXPECT_TRUE(eta_expand(m, Ar(B(), B())).same_node(m));
+}
+
+// ----- Eta-contraction -----
+
+TEST(EtaContract, Successes) {
+  Tm hs = app("h", {lam("x", app("f", {v("x")})), v("b")});
+  EXPECT_TRUE(hered_eta_contract(hs).same_node(hs));
+  struct Row {
+    Tm in;
+    const char* out;
+  };
+  std::vector<Row> rows = {
+      {lam("x", app("f", {v("x"), v("x")})), "f.(x)"},
+      {lam("x", lam("y", app("f", {v("x"), v("y")}))), "f"},
+      {lam("x", lam("y", app("f", {v("a"), v("x"), v("y")}))), "f.(a)"},
+      {lam("x", app("f", {lam("y", app("x", {v("y")}))})), "f"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(ds_tm(hered_eta_contract(r.in)), dots(r.out)) << ds_tm(r.in);
+}
+
+TEST(EtaContract, Failures) {
+  struct Row {
+    Tm in;
+    std::string message;
+  };
+  std::vector<Row> rows = {
+      {lam("x", v("x")), kNoContract},
+      {lam("x", v("c")), kNoContract},
+      {lam("x", app("f", {v("y")})), kNoContract},
+      {lam("x", lam("y", app("y", {v("x")}))), kNoContract},
+      {mk_lam(P, app("f", {v("a")})), "unexpected placeholder"},
+      // The inner lambda is contracted first, so its placeholder is met before the outer
+      // lambda's mismatch.
+      {lam("x", mk_lam(P, app("f", {v("x")}))), "unexpected placeholder"},
+      {mk_lam(P, lam("y", v("g"))), "unexpected placeholder"},
+      // A failure contracting the last argument passes through unchanged.
+      {lam("x", app("f", {mk_lam(P, v("x"))})), "unexpected placeholder"},
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(failure_of([&] { hered_eta_contract(r.in); }), r.message) << ds_tm(r.in);
+  EXPECT_EQ(failure_of([] { removes_spine_tail(N("x"), v("f")); }), kNoContract);
+  EXPECT_EQ(ds_tm(removes_spine_tail(N("x"), app("f", {v("x"), v("x")}))), dots("f.(x)"));
+}
+
+// ----- Occurrences -----
+
+TEST(Occurs, Cases) {
+  Tm gen_head = mk_head_spine(Id::gen("x"), sp({v("a")}));
+  struct Row {
+    const char* what;
+    bool got, expected;
+  };
+  std::vector<Row> rows = {
+      {"placeholder never occurs", occurs_in_tm(P, mk_var(P)), false},
+      {"bound by the lambda", occurs_in_tm(N("x"), lam("x", v("x"))), false},
+      {"under another lambda", occurs_in_tm(N("x"), lam("y", app("f", {v("y"), v("x")}))), true},
+      {"in a nested argument", occurs_in_tm(N("x"), app("f", {app("g", {v("x")})})), true},
+      {"name against gen head", occurs_in_tm(N("x"), gen_head), false},
+      {"gen against gen head", occurs_in_tm(Id::gen("x"), gen_head), true},
+      {"binder is no occurrence", occurs_in_tm(N("y"), lam("y", v("x"))), false},
+      {"spine, second argument", occurs_in_spine(N("x"), sp({v("a"), v("x")})), true},
+      {"empty spine", occurs_in_spine(N("x"), Spine()), false},
+      {"pi domain is outside the binder",
+       occurs_in_tp(N("x"), pi("x", fam("F", {v("x")}), fam("G", {v("x")}))), true},
+      {"pi body is inside", occurs_in_tp(N("x"), pi("x", fam("A"), fam("G", {v("x")}))), false},
+      {"family head", occurs_in_tp(N("F"), pi("y", fam("A"), fam("F"))), true},
+      {"family argument", occurs_in_tp(N("x"), fam("F", {lam("y", v("x"))})), true},
+      {"placeholder in a type", occurs_in_tp(P, mk_family_app(P)), false},
+      {"sorts", occurs_in_tp(N("x"), mk_arrow(fam("A"), mk_type())), false},
+  };
+  for (const auto& r : rows) EXPECT_EQ(r.got, r.expected) << r.what;
+}
+
+// ----- Renaming -----
+
+TEST(Rename, Cases) {
+  Id x = N("x"), y = N("y");
+  run_cases({
+      {"capture in a lambda",
+       [&] {
+         return ds_tm(rename_in_tm(y, x, lam("y", app("f", {v("x"), v("y")}))));
+       },
+       " [ z_2 ] f.(y, z_2)", 1},
+      {"old bound by the lambda",
+       [&] { return ds_tm(rename_in_tm(y, x, lam("x", app("f", {v("x")})))); }, " [ x ] f.(x)", 0},
+      {"capture, then the inner binder is old",
+       [&] {
+         return ds_tm(rename_in_tm(y, x, lam("y", lam("y", app("f", {v("x"), v("y")})))));
+       },
+       " [ z_2 ]  [ z_3 ] f.(y, z_3)", 2},
+      {"arguments left to right",
+       [&] {
+         return ds_tm(rename_in_tm(y, x, app("x", {lam("y", v("x")), lam("y", v("x"))})));
+       },
+       "y.( [ z_2 ] y,  [ z_3 ] y)", 2},
+      {"capture in a pi",
+       [&] {
+         return ds_tp(rename_in_tp(y, x, pi("y", fam("F", {v("x")}), fam("G", {v("x"), v("y")}))));
+       },
+       " { z_2 : F.(y) } G.(y, z_2)", 1},
+      {"pi binder is old: only the domain",
+       [&] { return ds_tp(rename_in_tp(y, x, pi("x", fam("F", {v("x")}), fam("G", {v("x")})))); },
+       " { x : F.(y) } G.(x)", 0},
+      // The body is renamed (z_2 for the binder, z_3 inside) before the domain (z_4).
+      {"pi body before domain",
+       [&] {
+         Tp a = fam("A");
+         return ds_tp(rename_in_tp(y, x,
+                                   pi("y", pi("y", a, fam("F", {v("x"), v("y")})),
+                                      pi("y", a, fam("G", {v("x"), v("y")})))));
+       },
+       " { z_2 :  { z_4 : A } F.(y, z_4) }  { z_3 : A } G.(y, z_3)", 3},
+      {"placeholder old",
+       [&] {
+         return ds_tm(rename_in_tm(y, P, lam("y", v("x")))) + ds_tp(rename_in_tp(y, P, fam("x")));
+       },
+       " [ y ] xx", 0},
+  });
+  Tm m = lam("y", app("f", {v("a")}));
+  EXPECT_TRUE(rename_in_tm(y, P, m).same_node(m));
+  EXPECT_TRUE(rename_in_tm(N("b"), x, m).same_node(m));
+}
+
+TEST(Rename, ChecksComeFirst) {
+  Id g = Id::gen("u_2");
+  struct Row {
+    const char* what;
+    std::function<void()> run;
+    const char* message;
+  };
+  std::vector<Row> rows = {
+      {"to placeholder, from placeholder", [] { rename_in_tm(P, P, v("a")); },
+       "cannot rename to a placeholder"},
+      {"to placeholder on type", [] { rename_in_tp(P, N("x"), mk_type()); },
+       "cannot rename to a placeholder"},
+      {"to gen", [&] { rename_in_tm(g, N("x"), v("a")); }, "cannot rename to a gen"},
+      {"to gen on type", [&] { rename_in_tp(g, P, mk_type()); }, "cannot rename to a gen"},
+      {"from gen", [&] { rename_in_tm(N("x"), g, v("a")); }, "warning: Gen subst hs7"},
+      {"from gen on type", [&] { rename_in_tp(N("x"), g, mk_type()); }, "warning: Gen subst hs7"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(failure_of(r.run), r.message) << r.what;
+}
+
+// ----- Hereditary substitution -----
+
+TEST(HSub, Terms) {
+  Id x = N("x");
+  WeakTp bb = Ar(B(), B());
+  WeakTp bbb = Ar(B(), bb);
+  run_cases({
+      {"beta step",
+       [&] { return ds_tm(h_sub_in_tm(lam("z", app("g", {v("z")})), bb, x, app("x", {v("a")}))); },
+       "g.(a)", 0},
+      {"head fed two arguments, one name each",
+       [&] {
+         return ds_tm(h_sub_in_tm(v("g"), bbb, x, app("x", {v("a"), v("b")})));
+       },
+       "g.(a, b)", 2},
+      {"bare variable: nothing fed",
+       [&] { return ds_tm(h_sub_in_tm(lam("z", v("z")), bb, x, v("x"))); }, " [ z ] z", 0},
+      {"partly consumed",
+       [&] {
+         return ds_tm(h_sub_in_tm(lam("z", lam("w", app("g", {v("z"), v("w")}))), bbb, x,
+                                  app("x", {v("a")})));
+       },
+       " [ w ] g.(a, w)", 0},
+      {"placeholder lambda drops its argument",
+       [&] { return ds_tm(h_sub_in_tm(mk_lam(P, v("g")), bb, x, app("x", {v("a")}))); }, "g", 0},
+      {"capture",
+       [&] {
+         return ds_tm(h_sub_in_tm(v("y"), B(), x, lam("y", app("f", {v("x"), v("y")}))));
+       },
+       " [ z_2 ] f.(y, z_2)", 1},
+      {"capture although x does not occur",
+       [&] { return ds_tm(h_sub_in_tm(v("y"), B(), x, lam("y", app("g", {v("y")})))); },
+       " [ z_2 ] g.(z_2)", 1},
+      {"binder equal to x stops it",
+       [&] {
+         return ds_tm(h_sub_in_tm(v("c"), B(), x, app("f", {v("x"), lam("x", v("x"))})));
+       },
+       "f.(c,  [ x ] x)", 0},
+      {"placeholder variable",
+       [&] {
+         return ds_tm(h_sub_in_tm(v("y"), B(), P, lam("y", mk_var(P)))) + " | " +
+                ds_tp(h_sub_in_tp(v("y"), B(), P, pi("y", fam("A"), mk_family_app(P)))) + " | " +
+                ds_tp(h_sub_tp_in_tp(pi("y", fam("A"), fam("B")), P, mk_family_app(P)));
+       },
+       " [ y ] _ |  { y : A } _ | _", 0},
+      // The argument's capture (z_2) is drawn before the feeding's variable (z_3).
+      {"arguments before feeding",
+       [&] { return ds_tm(h_sub_in_tm(app("g", {v("y")}), bb, x, app("x", {lam("y", v("y"))}))); },
+       "g.(y,  [ z_2 ] z_2)", 2},
+      // Feeding y into g(λy. y): the existing argument's binder is renamed (z_3) on the way.
+      {"feeding renames inside existing arguments",
+       [&] { return ds_tm(h_sub_feed_spine(sp({v("y")}), app("g", {lam("y", v("y"))}), bb)); },
+       "g.( [ z_3 ] z_3, y)", 2},
+  });
+  // A Gen replaces only heads that are the same Gen.
+  Id u = Id::gen("u_3");
+  Tm m = app("f", {mk_var(u), v("u_3")});
+  EXPECT_EQ(h_sub_in_tm(v("c"), B(), u, m), app("f", {v("c"), v("u_3")}));
+  EXPECT_EQ(h_sub_in_tm(v("c"), B(), N("u_3"), m), app("f", {mk_var(u), v("c")}));
+}
+
+TEST(HSub, Types) {
+  Id x = N("x");
+  Id u5 = Id::gen("u_5");
+  Tp s = pi("x", fam("nat"), fam("F", {v("x")}));
+  run_cases({
+      {"pi binder equal to x: only the domain",
+       [&] {
+         return ds_tp(h_sub_in_tp(v("c"), B(), x, pi("x", fam("F", {v("x")}), fam("G", {v("x")}))));
+       },
+       " { x : F.(c) } G.(x)", 0},
+      {"family arguments",
+       [&] {
+         return ds_tp(h_sub_in_tp(v("c"), B(), x, fam("F", {v("x"), v("y")})));
+       },
+       "F.(c, y)", 0},
+      // Body before domain: the body's capture gets z_2, the domain's z_3.
+      {"pi body before domain",
+       [&] {
+         Tp nat = fam("nat");
+         return ds_tp(h_sub_in_tp(v("y"), B(), x,
+                                  pi("w", pi("y", nat, fam("F", {v("x"), v("y")})),
+                                     pi("y", nat, fam("G", {v("x"), v("y")})))));
+       },
+       " { w :  { z_3 : nat } F.(y, z_3) }  { z_2 : nat } G.(y, z_2)", 2},
+      {"metavariable instantiated",
+       [&] {
+         return ds_tp(h_sub_tp_in_tp(
+             s, u5, pi("y", mk_family_app(u5, sp({v("a")})), mk_family_app(u5, sp({v("b")})))));
+       },
+       " { y : F.(a) } F.(b)", 0},
+      {"metavariable instantiated, capture",
+       [&] {
+         Tp s2 = pi("x", fam("nat"), fam("F", {v("x"), v("y")}));
+         return ds_tp(h_sub_tp_in_tp(s2, u5, pi("y", fam("nat"), mk_family_app(u5, sp({v("y")})))));
+       },
+       " { z_2 : nat } F.(z_2, y)", 1},
+      {"pi binder equal to the metavariable",
+       [&] {
+         return ds_tp(
+             h_sub_tp_in_tp(s, u5, mk_pi(u5, mk_family_app(u5, sp({v("a")})), mk_family_app(u5))));
+       },
+       " { u_5 : F.(a) } u_5", 0},
+      {"other families unchanged",
+       [&] { return ds_tp(h_sub_tp_in_tp(s, u5, mk_arrow(mk_cotype(), fam("G", {v("a")})))); },
+       " { _ : cotype } G.(a)", 0},
+      {"feed: empty spine", [&] { return ds_tp(h_sub_feed_spine_tp(Spine(), mk_type())); }, "type",
+       0},
+      {"feed: fewer arguments than binders",
+       [&] {
+         return ds_tp(h_sub_feed_spine_tp(
+             sp({v("a")}), pi("x", fam("nat"), pi("y", fam("nat"), fam("F", {v("x"), v("y")})))));
+       },
+       " { y : nat } F.(a, y)", 0},
+  });
+  Tp t = pi("w", fam("A"), fam("G", {v("a")}));
+  EXPECT_TRUE(h_sub_in_tp(v("c"), B(), x, t).same_node(t));
+  EXPECT_TRUE(h_sub_tp_in_tp(s, u5, t).same_node(t));
+}
+
+// Every handled call the failure leaves adds exactly its own line, built from the value it
+// received, innermost first; h_sub_feed_spine adds none.
+TEST(HSub, FailureMessages) {
+  Id f = N("f"), x = N("x"), a = N("a");
+  Id u5 = Id::gen("u_5");
+  Tp nat = fam("nat");
+  struct Row {
+    const char* what;
+    std::function<void()> run;
+    std::string message;
+  };
+  std::vector<Row> rows = {
+      {"feeding fails under a lambda",
+       [&] { h_sub_in_tm(v("c"), B(), f, lam("y", app("f", {v("y")}))); },
+       "h_sub 80 : type mismatch, cannot sub (feed) (y) into c at index *\n"
+       " when substituting tm c for f into tm f.(y) at index *\n"
+       " when substituting tm c for f into tm  [ y ] f.(y) at index *"},
+      {"family head", [&] { h_sub_in_tp(v("c"), B(), a, pi("y", nat, fam("a"))); },
+       "cannot substititute for type name\n"
+       " when substituting tm c for a into tp a at index *\n"
+       " when substituting tm c for a into tp  { y : nat } a at index *"},
+      {"spine too long",
+       [&] {
+         h_sub_tp_in_tp(pi("x", nat, fam("F", {v("x")})), u5,
+                        mk_family_app(u5, sp({v("a"), v("b")})));
+       },
+       "hs180 : during metavar instantiation, spine length disagrees\n"
+       " when attempting to feed (b) into F.(a)\n"
+       " when attempting to feed (a, b) into  { x : nat } F.(x)\n"
+       " when substituting tp  { x : nat } F.(x) for u_5 into tp u_5.(a, b)"},
+      {"base index", [&] { h_sub_in_tm(v("c"), B(), x, app("x", {v("a")})); },
+       "h_sub 80 : type mismatch, cannot sub (feed) (a) into c at index *\n"
+       " when substituting tm c for x into tm x.(a) at index *"},
+      // Five calls: the argument f(y), the argument h(f(y)), then g(...) and the two lambdas.
+      {"nested arguments and lambdas",
+       [&] {
+         h_sub_in_tm(v("c"), B(), f,
+                     lam("p", lam("q", app("g", {app("h", {app("f", {v("y")})})}))));
+       },
+       "h_sub 80 : type mismatch, cannot sub (feed) (y) into c at index *\n"
+       " when substituting tm c for f into tm f.(y) at index *\n"
+       " when substituting tm c for f into tm h.(f.(y)) at index *\n"
+       " when substituting tm c for f into tm g.(h.(f.(y))) at index *\n"
+       " when substituting tm c for f into tm  [ q ] g.(h.(f.(y))) at index *\n"
+       " when substituting tm c for f into tm  [ p ]  [ q ] g.(h.(f.(y))) at index *"},
+      // The inner call received the renamed body; the outer one the term as it was.
+      {"lines show the values received",
+       [&] { h_sub_in_tm(v("y"), B(), f, lam("y", app("f", {v("y")}))); },
+       "h_sub 80 : type mismatch, cannot sub (feed) (z_2) into y at index *\n"
+       " when substituting tm y for f into tm f.(z_2) at index *\n"
+       " when substituting tm y for f into tm  [ y ] f.(y) at index *"},
+      {"family head without arguments", [&] { h_sub_in_tp(v("c"), B(), a, fam("a")); },
+       "cannot substititute for type name\n when substituting tm c for a into tp a at index *"},
+      // The inner Pi has returned when the outer domain fails: one Pi line, not two.
+      {"outer domain after the body",
+       [&] { h_sub_in_tp(v("c"), B(), a, pi("y", fam("a"), pi("w", nat, nat))); },
+       "cannot substititute for type name\n"
+       " when substituting tm c for a into tp a at index *\n"
+       " when substituting tm c for a into tp  { y : a }  { w : nat } nat at index *"},
+      {"domain of a pi binding x",
+       [&] { h_sub_in_tp(v("c"), B(), a, pi("w", nat, pi("a", fam("a"), nat))); },
+       "cannot substititute for type name\n"
+       " when substituting tm c for a into tp a at index *\n"
+       " when substituting tm c for a into tp  { a : a } nat at index *\n"
+       " when substituting tm c for a into tp  { w : nat }  { a : a } nat at index *"},
+      {"name to instantiate, even on type", [&] { h_sub_tp_in_tp(nat, x, mk_type()); },
+       "cannot substitute regular var for types, only metavars can range over types\n"
+       " when substituting tp nat for x into tp type"},
+      {"metavariable in a term of a spine",
+       [&] { h_sub_tp_in_tp(nat, u5, pi("y", nat, fam("F", {app("g", {mk_var(u5)})}))); },
+       "hs165: type metavar occurs in temrs\n"
+       " when substituting tp nat for u_5 into tp F.(g.(u_5))\n"
+       " when substituting tp nat for u_5 into tp  { y : nat } F.(g.(u_5))"},
+      {"feed: one line per level, the failing level included",
+       [&] {
+         h_sub_feed_spine_tp(sp({v("a"), v("b"), v("c")}),
+                             pi("x", nat, pi("y", nat, fam("F", {v("x"), v("y")}))));
+       },
+       "hs180 : during metavar instantiation, spine length disagrees\n"
+       " when attempting to feed (c) into F.(a, b)\n"
+       " when attempting to feed (b, c) into  { y : nat } F.(a, y)\n"
+       " when attempting to feed (a, b, c) into  { x : nat }  { y : nat } F.(x, y)"},
+      {"feed into a sort", [&] { h_sub_feed_spine_tp(sp({v("a")}), mk_type()); },
+       "hs180 : during metavar instantiation, spine length disagrees\n"
+       " when attempting to feed (a) into type"},
+      {"weak type of a domain",
+       [&] { h_sub_feed_spine_tp(sp({v("a")}), pi("x", mk_family_app(P), nat)); },
+       "ast46: cannot get weak type containing a placeholder\n"
+       " when attempting to feed (a) into  { x : _ } nat"},
+      {"feed spine adds no line, spine still holds the argument",
+       [&] {
+         h_sub_feed_spine(sp({v("a"), v("b")}), lam("x", v("x")), Ar(B(), B()));
+       },
+       "h_sub 80 : type mismatch, cannot sub (feed) (b) into a at index *"},
+      {"feed a lambda at a meta index",
+       [&] { h_sub_feed_spine(sp({v("a")}), lam("x", v("x")), mk_wmeta(Sym::intern("u_4"))); },
+       "h_sub 80 : type mismatch, cannot sub (feed) (a) into  [ x ] x at index [?u_4]"},
+      {"renaming fails inside the handler",
+       [&] { h_sub_in_tm(mk_var(Id::gen("u_2")), B(), x, mk_lam(Id::gen("u_2"), v("x"))); },
+       "warning: Gen subst hs7\n when substituting tm u_2 for x into tm  [ u_2 ] x at index *"},
+  };
+  for (const auto& r : rows) {
+    reset_uid_counter();
+    EXPECT_EQ(failure_of(r.run), dots(r.message)) << r.what;
+  }
+}
+
+// Errors other than Failure pass the handlers untouched: a runaway depth on a small stack.
+TEST(HSub, OtherErrorsPassThrough) {
+  Tm m = v("x");
+  for (int i = 0; i < 500000; ++i) m = mk_head_spine(N("f"), Spine({m}));
+  bool stopped = false;
+  run_on_large_stack(
+      [&] {
+        try {
+          h_sub_in_tm(v("c"), B(), N("x"), m);
+        } catch (const ResourceError&) {
+          stopped = true;
+        }
+      },
+      std::size_t{16} << 20);
+  EXPECT_TRUE(stopped);
+}
+
+// ----- Large input -----
+
+TEST(Large, LongLambdaChains) {
+  run_on_large_stack([] {
+    const int n = 100000;
+    // Distinct binders, x at the bottom.
+    std::vector<std::string> names;
+    for (int i = 0; i < n; ++i) names.push_back(numbered("y", i));
+    Tm m = app("f", {v("x")});
+    for (int i = n - 1; i >= 0; --i) m = mk_lam(N(names[i].c_str()), m);
+    reset_uid_counter();
+    Tm r = h_sub_in_tm(v("c"), B(), N("x"), m);
+    EXPECT_EQ(uid_counter, 1u);
+    Tm expected = app("f", {v("c")});
+    for (int i = n - 1; i >= 0; --i) expected = mk_lam(N(names[i].c_str()), expected);
+    EXPECT_EQ(r, expected);
+    EXPECT_TRUE(h_sub_in_tm(v("c"), B(), N("absent"), m).same_node(m));
+
+    // Every binder captures: n fresh names, outermost first.
+    Tm caps = app("f", {v("x")});
+    for (int i = 0; i < n; ++i) caps = lam("y", caps);
+    reset_uid_counter();
+    Tm rc = h_sub_in_tm(v("y"), B(), N("x"), caps);
+    EXPECT_EQ(uid_counter, 1u + n);
+    EXPECT_EQ(rc.binder(), N("z_2"));
+    const Tm* p = &rc;
+    while (p->is_lam() && p->body().is_lam()) p = &p->body();
+    EXPECT_EQ(p->binder(), Id::name(numbered("z_", n + 1)));
+    EXPECT_EQ(p->body(), app("f", {v("y")}));
+
+    EXPECT_TRUE(occurs_in_tm(N("x"), m));
+    EXPECT_EQ(rename_in_tm(N("w"), N("x"), m).binder(), N("y0"));
+
+    // λy0 ... λy(n-1). f(y0, ..., y(n-1)) contracts to f.
+    std::vector<Tm> args;
+    for (int i = 0; i < n; ++i) args.push_back(v(names[i].c_str()));
+    Tm eta = app("f", args);
+    for (int i = n - 1; i >= 0; --i) eta = mk_lam(N(names[i].c_str()), eta);
+    EXPECT_EQ(hered_eta_contract(eta), v("f"));
+
+    // And back: f at an n-arrow weak type.
+    WeakTp w = B();
+    for (int i = 0; i < n; ++i) w = Ar(B(), w);
+    reset_uid_counter();
+    Tm ex = eta_expand(v("f"), w);
+    EXPECT_EQ(uid_counter, 1u + n);
+    EXPECT_EQ(hered_eta_contract(ex), v("f"));
+
+    // Feeding n arguments into n placeholder lambdas.
+    Tm drop = v("g");
+    for (int i = 0; i < n; ++i) drop = mk_lam(P, drop);
+    EXPECT_EQ(h_sub_feed_spine(Spine(args), drop, w), v("g"));
+  });
+}
+
+TEST(Large, LongPiChainsAndSpines) {
+  run_on_large_stack([] {
+    const int n = 1000000;
+    std::vector<Tm> xs(n, v("x"));
+    Tm wide = app("f", xs);
+    Tm r = h_sub_in_tm(v("c"), B(), N("x"), wide);
+    ASSERT_EQ(r.spine().size(), std::size_t(n));
+    EXPECT_EQ(r.spine()[0], v("c"));
+    EXPECT_EQ(r.spine()[n - 1], v("c"));
+    EXPECT_TRUE(h_sub_in_tm(v("c"), B(), N("absent"), wide).same_node(wide));
+    EXPECT_EQ(rename_in_tm(N("c"), N("x"), wide), r);
+
+    // A Pi chain of 10^5 dependent binders, and a spine fed through non-dependent arrows.
+    const int k = 100000;
+    Tp t = fam("F", {v("x")});
+    for (int i = 0; i < k; ++i) t = pi("y", fam("G", {v("x")}), t);
+    Tp rt = h_sub_in_tp(v("c"), B(), N("x"), t);
+    EXPECT_EQ(rt.domain(), fam("G", {v("c")}));
+    EXPECT_EQ(rename_in_tp(N("c"), N("x"), t), rt);
+    EXPECT_TRUE(occurs_in_tp(N("x"), t));
+    Tp arrows = fam("nat");
+    for (int i = 0; i < n; ++i) arrows = mk_arrow(fam("nat"), arrows);
+    EXPECT_EQ(h_sub_feed_spine_tp(Spine(xs), arrows), fam("nat"));
+  });
+}
+
+}  // namespace
+}  // namespace sigcheck
