@@ -1,0 +1,514 @@
+#include "type_reconstruct.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "failure.h"
+#include "flags.h"
+#include "hereditary_substitution.h"
+#include "stack.h"
+#include "uid.h"
+#include "unification.h"
+#include "validity.h"
+
+namespace sigcheck {
+namespace {
+
+// eta_expand of the bare variable x at the weak type of its type t.
+Tm eta_var(const Id& x, const Tp& t) { return eta_expand(mk_var(x), to_weak(t)); }
+
+bool is_sort(const Tp& t) { return t.is_type() || t.is_cotype(); }
+
+// The declarations joined by ".\n", as ds_decl prints a whole signature.
+std::string ds_decl_span(std::span<const Dec> decs) {
+  std::string out;
+  for (std::size_t i = 0; i < decs.size(); ++i) {
+    if (i) out += ".\n";
+    ds_dec_to(out, decs[i]);
+  }
+  return out;
+}
+
+// ----- Feeding a spine -----
+
+// tr_feed_spine with the rebuilt arguments appended to `out`, so a long spine is rebuilt in
+// linear time. The implicit placeholders of a constant are added one level at a time; `full`
+// is the spine with all of them in front, built once at the first such level, and every level
+// takes its spine as a suffix of it.
+std::pair<Ctx, Tp> feed(const Spine& sp, const Tp& a, LookupKind kind, int count, const Spine* full,
+                        std::vector<Tm>& out, const Ctx& ctx, const SigPair& sig) {
+  stack_guard();
+  if constexpr (debug_tr) {
+    trace_line("tr_feed_spine on " + ds_spine(sp) + " into " + ds_tp(a) + " in ctx " +
+               ds_conditional_show_ctx(ctx));
+  }
+  // Instantiating lies outside this level's context line: the line prints its result.
+  Tp a1 = instantiate_metavar_tp(ctx, a);
+  return with_context(
+      [&] {
+        std::string c = ds_conditional_show_ctx(ctx);
+        return "\n when feeding spine " + ds_spine(sp) + " into  " + ds_tp(a1) + c;
+      },
+      [&]() -> std::pair<Ctx, Tp> {
+        if (kind == LookupKind::IdConstant && count != 0) {
+          Spine built;
+          if (!full) {
+            std::vector<Tm> items(static_cast<std::size_t>(count), mk_var(Id::placeholder()));
+            items.insert(items.end(), sp.begin(), sp.end());
+            built = Spine(std::move(items));
+            full = &built;
+          }
+          return feed(full->drop_front(static_cast<std::size_t>(count - 1)), a1, kind, count - 1,
+                      full, out, ctx, sig);
+        }
+        if (sp.empty()) return {ctx, a1};
+        const Tm& m = sp[0];
+        Spine rest = sp.drop_front(1);
+        if (a1.is_pi()) {
+          auto [ctx1, m1, t] = tr_check_type(m, a1.domain(), ctx, sig);
+          // The argument as checked, at the weak type of the type that the check returned.
+          Tp c1 = h_sub_in_tp(m1, to_weak(t), a1.binder(), a1.pi_body());
+          out.push_back(m1);
+          return feed(rest, c1, kind, count, nullptr, out, ctx1, sig);
+        }
+        if (a1.is_family_app() && a1.head().is_gen()) {
+          // The head's type is an unsolved type metavariable X(sp2): solve it as a Pi type
+          // from u1(sp2) to u2(sp2, z), closed over the pattern variables of sp2.
+          Id z = Id::name(nextz());
+          auto [ctx1, u1] = new_metavar_tp(ctx);
+          auto [ctx2, u2] = new_metavar_tp(ctx1);
+          const Spine& sp2 = a1.spine();
+          Tp d = mk_family_app(Id::gen(u1), sp2);
+          Tp c = mk_family_app(Id::gen(u2), sp2.append(mk_var(z)));
+          std::vector<Id> pv = check_spine_is_pattern(ctx2, sp2, sig);
+          Tp s = abstract_over_tp(ctx2, pv, mk_pi(z, d, c), sig);
+          Ctx ctx3 = resolve_metavar(ctx2, a1.head().text(), UvarRes::resolved_tp(s));
+          auto [ctx4, m1, t] = tr_check_type(m, d, ctx3, sig);
+          WeakTp w = to_weak(t);
+          Tm m2 = eta_expand(m1, w);
+          Tp c1 = h_sub_in_tp(m2, w, z, c);
+          out.push_back(m2);
+          return feed(rest, c1, kind, count, nullptr, out, ctx4, sig);
+        }
+        fail(
+            "expecting pi type 63: The number of arguments (=spine) may be more than the number "
+            "of Pi's in the type of head (=into) of the term ");
+      });
+}
+
+// ----- Implicit-parameter abstraction -----
+//
+// The list of implicit parameters only ever grows, so the walk appends to one accumulator
+// instead of threading copies of it. Whether a head is listed already is asked of the list as
+// it was when the head was reached, before its type was walked.
+
+std::pair<Ctx, Tp> abs_tp(const Ctx& ctx, const Tp& a, Implicits& imps, const SigPair& sig);
+std::pair<Ctx, Tm> abs_tm(const Ctx& ctx, const Tm& m, const Tp& a, Implicits& imps,
+                          const SigPair& sig);
+Ctx abs_spine(const Ctx& ctx, const Spine& sp, const Tp& t, Implicits& imps, std::vector<Tm>& out,
+              const SigPair& sig);
+
+Id name_of_head(const Id& h) {
+  if (h.is_placeholder()) fail("abstraction met a placeholder head");
+  return Id::name(h.sym());
+}
+
+bool listed(const Implicits& imps, std::size_t upto, const Id& x) {
+  for (std::size_t i = 0; i < upto; ++i)
+    if (imps[i].first == x) return true;
+  return false;
+}
+
+// The steps shared by a family head and a term head h (h1 its Name form) of type t: abstract
+// the head's type, list the head if it is an implicit parameter, then abstract its arguments.
+std::pair<Ctx, Spine> abs_head(const Ctx& ctx, const Id& h, const Id& h1, const Tp& t,
+                               const Spine& sp, Implicits& imps, const SigPair& sig) {
+  std::size_t before = imps.size();
+  auto [ctx1, t1] = abs_tp(ctx, t, imps, sig);
+  LookupKind k = lookup_id(ctx1, h, sig).kind;
+  if ((k == LookupKind::IdFree || k == LookupKind::IdUvar) && !listed(imps, before, h1))
+    imps.emplace_back(h1, t1);
+  std::vector<Tm> out;
+  out.reserve(sp.size());
+  Ctx ctx2 = abs_spine(ctx1, sp, t1, imps, out, sig);
+  return {ctx2, Spine(std::move(out))};
+}
+
+std::pair<Ctx, Tp> abs_tp(const Ctx& ctx, const Tp& a, Implicits& imps, const SigPair& sig) {
+  stack_guard();
+  return with_context(
+      [&] {
+        std::string c = ds_conditional_show_ctx(ctx);
+        return "\n when abstracting tp " + ds_tp(a) + " " + c;
+      },
+      [&]() -> std::pair<Ctx, Tp> {
+        switch (a.kind()) {
+          case TpKind::Type:
+          case TpKind::CoType:
+            return {ctx, a};
+          case TpKind::Pi: {
+            auto [ctx1, d1] = abs_tp(ctx, a.domain(), imps, sig);
+            return with_new_name(ctx1, a.binder(), d1, [&](const Ctx& c) -> std::pair<Ctx, Tp> {
+              auto [c2, b1] = abs_tp(c, a.pi_body(), imps, sig);
+              return {c2, mk_pi(a.binder(), d1, b1)};
+            });
+          }
+          case TpKind::FamilyApp:
+            break;
+        }
+        Id h1 = name_of_head(a.head());
+        std::optional<Lookup> found = find_id(ctx, h1, sig);
+        if (!found) fail("Unresolved Metavariable " + ds_id(a.head()));
+        auto [ctx2, sp1] = abs_head(ctx, a.head(), h1, found->type, a.spine(), imps, sig);
+        return {ctx2, mk_family_app(h1, sp1)};
+      });
+}
+
+std::pair<Ctx, Tm> abs_tm(const Ctx& ctx, const Tm& m, const Tp& a, Implicits& imps,
+                          const SigPair& sig) {
+  stack_guard();
+  return with_context(
+      [&] {
+        std::string c = ds_conditional_show_ctx(ctx);
+        return "\n when abstracting term " + ds_tm(m) + " of type " + ds_tp(a) + " " + c;
+      },
+      [&]() -> std::pair<Ctx, Tm> {
+        if (m.is_head_spine() && a.is_family_app()) {
+          Id h1 = name_of_head(m.head());
+          Tp t = lookup_id(ctx, h1, sig).type;
+          auto [ctx2, sp1] = abs_head(ctx, m.head(), h1, t, m.spine(), imps, sig);
+          return {ctx2, mk_head_spine(h1, sp1)};
+        }
+        if (m.is_lam() && a.is_pi()) {
+          auto [z, b1, c1] = unify_bnd_tm_tp({m.binder(), m.body()}, {a.binder(), a.pi_body()});
+          // The domain is bound as it stands: the walk of the enclosing type covers it.
+          return with_new_name(ctx, z, a.domain(), [&](const Ctx& c) -> std::pair<Ctx, Tm> {
+            auto [c2, b2] = abs_tm(c, b1, c1, imps, sig);
+            return {c2, mk_lam(z, b2)};
+          });
+        }
+        if (m.is_head_spine() && a.is_pi()) {
+          // An argument that reconstruction checked against a type metavariable later solved
+          // to a Pi type comes back unexpanded; expand it here rather than reject a valid
+          // type. Only this otherwise failing path draws the extra names.
+          return abs_tm(ctx, eta_expand(m, to_weak(a)), a, imps, sig);
+        }
+        fail("tr173: type mismatch");
+      });
+}
+
+Ctx abs_spine(const Ctx& ctx, const Spine& sp, const Tp& t, Implicits& imps, std::vector<Tm>& out,
+              const SigPair& sig) {
+  stack_guard();
+  return with_context(
+      [&] {
+        std::string c = ds_conditional_show_ctx(ctx);
+        return "\n when abstracting spine " + ds_spine(sp) + " of type " + ds_tp(t) + " " + c;
+      },
+      [&]() -> Ctx {
+        if (sp.empty() && !t.is_pi()) return ctx;
+        if (!sp.empty() && t.is_pi()) {
+          auto [ctx1, m1] = abs_tm(ctx, sp[0], t.domain(), imps, sig);
+          // The abstracted argument, with names where metavariable heads were.
+          Tp c1 = h_sub_in_tp(m1, to_weak(t.domain()), t.binder(), t.pi_body());
+          out.push_back(m1);
+          return abs_spine(ctx1, sp.drop_front(1), c1, imps, out, sig);
+        }
+        fail("tr163: abstract spine type mismatch when abstracting " + ds_spine(sp) + " of type " +
+             ds_tp(t));
+      });
+}
+
+struct IdHash {
+  std::size_t operator()(const Id& x) const {
+    return x.sym().hash() * 3 + static_cast<std::size_t>(x.kind());
+  }
+};
+
+}  // namespace
+
+// ----- Judgements -----
+
+std::pair<Ctx, Tp> tr_kind(const Tp& k, const Ctx& ctx, const SigPair& sig) {
+  stack_guard();
+  if constexpr (debug_tr) trace_line("tr_kind on " + ds_tp(k) + ds_conditional_show_ctx(ctx));
+  return with_context(
+      [&] {
+        std::string c = ds_conditional_show_ctx(ctx);
+        return "\n when checking " + ds_tp(k) + " is a kind" + c;
+      },
+      [&]() -> std::pair<Ctx, Tp> {
+        if (is_sort(k)) return {ctx, k};
+        if (!k.is_pi()) fail("tr_kind: not a kind");
+        auto [ctx1, a1] = tr_type_cotype(k.domain(), ctx, sig);
+        return with_new_name(ctx1, k.binder(), a1, [&](const Ctx& c) -> std::pair<Ctx, Tp> {
+          auto [c2, b1] = tr_kind(k.pi_body(), c, sig);
+          return {c2, mk_pi(k.binder(), a1, b1)};
+        });
+      });
+}
+
+std::pair<Ctx, Tp> tr_type_cotype(const Tp& a, const Ctx& ctx, const SigPair& sig) {
+  stack_guard();
+  if constexpr (debug_tr) {
+    trace_line("tr_type_cotype on " + ds_tp(a) + ds_conditional_show_ctx(ctx));
+  }
+  return with_context(
+      [&] {
+        std::string c = ds_conditional_show_ctx(ctx);
+        return "\n when checking that " + ds_tp(a) + " is a (co)type" + c;
+      },
+      [&]() -> std::pair<Ctx, Tp> {
+        switch (a.kind()) {
+          case TpKind::Type:
+          case TpKind::CoType:
+            fail(
+                "tr_type_cotype fail: Type / CoType <= (co)type does not hold, Type/CoType is a "
+                "kind, cannot quantify over kinds");
+          case TpKind::Pi: {
+            auto [ctx1, d1] = tr_type_cotype(a.domain(), ctx, sig);
+            return with_new_name(ctx1, a.binder(), d1, [&](const Ctx& c) -> std::pair<Ctx, Tp> {
+              auto [c2, b1] = tr_type_cotype(a.pi_body(), c, sig);
+              return {c2, mk_pi(a.binder(), d1, b1)};
+            });
+          }
+          case TpKind::FamilyApp:
+            break;
+        }
+        if (a.head().is_placeholder()) {
+          if (!a.spine().empty())
+            fail("placeholder cannot be applied to arguments in the domain of types");
+          // An omitted type: a type metavariable over every variable in scope, oldest first.
+          auto [ctx1, u] = new_metavar_tp(ctx);
+          std::vector<Tm> args;
+          for (const auto& [x, t] : collect_all_vars(ctx1)) args.push_back(eta_var(x, t));
+          return {ctx1, mk_family_app(Id::gen(u), Spine(std::move(args)))};
+        }
+        auto [ctx1, a1, k] = tr_synth_kind(a, ctx, sig);
+        if (!is_sort(k))
+          fail("not well typed, synthesized kind is not type/cotype, but is" + ds_tp(k));
+        return {ctx1, a1};
+      });
+}
+
+std::tuple<Ctx, Tp, Tp> tr_synth_kind(const Tp& a, const Ctx& ctx, const SigPair& sig) {
+  stack_guard();
+  if constexpr (debug_tr) {
+    trace_line("tr_synth_kind on " + ds_tp(a) + ds_conditional_show_ctx(ctx));
+  }
+  return with_context(
+      [&] {
+        std::string c = ds_conditional_show_ctx(ctx);
+        return "\n when synthesizing the kind of " + ds_tp(a) + c;
+      },
+      [&]() -> std::tuple<Ctx, Tp, Tp> {
+        if (!a.is_family_app() || !a.head().is_name())
+          fail("tr_synth_kind: not a family application with a name head");
+        Resolved r = resolve_id(ctx, a.head(), sig);
+        auto [ctx2, sp1, k] = tr_feed_spine(a.spine(), *r.found, r.ctx, sig);
+        return {ctx2, mk_family_app(r.id, sp1), k};
+      });
+}
+
+std::tuple<Ctx, Spine, Tp> tr_feed_spine(const Spine& sp, const Lookup& head, const Ctx& ctx,
+                                         const SigPair& sig) {
+  std::vector<Tm> out;
+  out.reserve(sp.size() + static_cast<std::size_t>(std::max(head.count, 0)));
+  auto [ctx1, r] = feed(sp, head.type, head.kind, head.count, nullptr, out, ctx, sig);
+  return {ctx1, Spine(std::move(out)), r};
+}
+
+std::tuple<Ctx, Tm, Tp> tr_check_type(const Tm& m, const Tp& a, const Ctx& ctx,
+                                      const SigPair& sig) {
+  stack_guard();
+  if constexpr (debug_tr) {
+    trace_line("tr_check_type on " + ds_tm(m) + " of type " + ds_tp(a) + " in ctx " +
+               ds_conditional_show_ctx(ctx));
+  }
+  return with_context(
+      [&] {
+        std::string c = ds_conditional_show_ctx(ctx);
+        return "\n when checking that term " + ds_tm(m) + " has type " + ds_tp(a) + c;
+      },
+      [&]() -> std::tuple<Ctx, Tm, Tp> {
+        if (is_sort(a)) fail("tr76: cannot check type/cotype");
+        if (a.is_pi()) {
+          if (m.is_head_spine()) return tr_check_type(eta_expand(m, to_weak(a)), a, ctx, sig);
+          auto [z, c1, b1] = unify_bnd_tp_tm({a.binder(), a.pi_body()}, {m.binder(), m.body()});
+          auto [ctx2, mt] = with_new_name(ctx, z, a.domain(),
+                                          [&](const Ctx& c) -> std::pair<Ctx, std::pair<Tm, Tp>> {
+                                            auto [c2, b2, t] = tr_check_type(b1, c1, c, sig);
+                                            return {c2, {mk_lam(z, b2), mk_pi(z, a.domain(), t)}};
+                                          });
+          return {ctx2, mt.first, mt.second};
+        }
+        if (m.is_head_spine() && m.head().is_placeholder()) {
+          // A hole: a term metavariable over the variables in scope that the hole is not
+          // applied to, then over its own arguments; applied to exactly those.
+          const Spine& sp = m.spine();
+          std::vector<Id> pv = check_spine_is_pattern(ctx, sp, sig);
+          std::vector<Id> vars;
+          std::vector<Tm> args;
+          for (const auto& [x, t] : collect_all_vars(ctx)) {
+            if (std::find(pv.begin(), pv.end(), x) != pv.end()) continue;
+            vars.push_back(x);
+            args.push_back(eta_var(x, t));
+          }
+          vars.insert(vars.end(), pv.begin(), pv.end());
+          Tp b = abstract_over_tp(ctx, vars, a, sig);
+          auto [ctx1, u] = new_metavar_tm(ctx, b);
+          args.insert(args.end(), sp.begin(), sp.end());
+          return tr_check_type(mk_head_spine(Id::gen(u), Spine(std::move(args))), a, ctx1, sig);
+        }
+        auto [ctx1, m1, t] = tr_synth_type(m, ctx, sig);
+        auto [ctx2, t1] = request_unify_tp(ctx1, t, a, sig);
+        return {ctx2, m1, t1};
+      });
+}
+
+std::tuple<Ctx, Tm, Tp> tr_synth_type(const Tm& m, const Ctx& ctx, const SigPair& sig) {
+  stack_guard();
+  if constexpr (debug_tr) {
+    trace_line("tr_synth_type on " + ds_tm(m) + " in ctx " + ds_conditional_show_ctx(ctx));
+  }
+  return with_context(
+      [&] {
+        std::string c = ds_conditional_show_ctx(ctx);
+        return "\n when synthesizing the type of " + ds_tm(m) + c;
+      },
+      [&]() -> std::tuple<Ctx, Tm, Tp> {
+        if (m.is_lam()) fail("tr76: cannot syn on lam");
+        if (m.head().is_placeholder()) fail("tr_synth_type: a hole has no type to synthesize");
+        Resolved r = resolve_id(ctx, m.head(), sig);
+        if (!r.found) fail("tr_synth_type: metavariable " + ds_id(m.head()) + " has no type");
+        auto [ctx2, sp1, t] = tr_feed_spine(m.spine(), *r.found, r.ctx, sig);
+        return {ctx2, mk_head_spine(r.id, sp1), t};
+      });
+}
+
+// ----- Closing a declared type over its implicit parameters -----
+
+std::pair<Tp, int> check_kind_or_type(const Tp& a, const SigPair& sig) {
+  auto [ctx1, a1] = is_kind(a) ? tr_kind(a, Ctx(), sig) : tr_type_cotype(a, Ctx(), sig);
+  Tp a2 = instantiate_metavar_tp(ctx1, a1);
+  Implicits imps;
+  Tp b = abs_tp(ctx1, a2, imps, sig).second;
+  // The first parameter found is the outermost binder.
+  for (auto it = imps.rbegin(); it != imps.rend(); ++it) b = mk_pi(it->first, it->second, b);
+  return {b, static_cast<int>(imps.size())};
+}
+
+std::pair<Ctx, std::pair<Tp, Implicits>> abstract_implicit_tp(const Ctx& ctx, const Tp& a,
+                                                              const Implicits& imps,
+                                                              const SigPair& sig) {
+  Implicits acc = imps;
+  auto [ctx1, a1] = abs_tp(ctx, a, acc, sig);
+  return {ctx1, {a1, std::move(acc)}};
+}
+
+std::pair<Ctx, std::pair<Tm, Implicits>> abstract_implicit_tm(const Ctx& ctx, const Tm& m,
+                                                              const Tp& a, const Implicits& imps,
+                                                              const SigPair& sig) {
+  Implicits acc = imps;
+  auto [ctx1, m1] = abs_tm(ctx, m, a, acc, sig);
+  return {ctx1, {m1, std::move(acc)}};
+}
+
+std::pair<Ctx, std::pair<Spine, Implicits>> abstract_implicit_spine(const Ctx& ctx, const Spine& sp,
+                                                                    const Tp& t,
+                                                                    const Implicits& imps,
+                                                                    const SigPair& sig) {
+  Implicits acc = imps;
+  std::vector<Tm> out;
+  out.reserve(sp.size());
+  Ctx ctx1 = abs_spine(ctx, sp, t, acc, out, sig);
+  return {ctx1, {Spine(std::move(out)), std::move(acc)}};
+}
+
+// ----- Checking a signature -----
+
+Signature typecheckSig(const Signature& sig) {
+  assert_no_repeat_names(sig);
+  return tr_sig(Signature(), sig);
+}
+
+void assert_no_repeat_names(const Signature& sig) {
+  std::unordered_set<Id, IdHash> seen;
+  seen.reserve(sig.size());
+  for (const Dec& d : sig)
+    if (!seen.insert(d.name).second) fail("name " + ds_id(d.name) + " occurred twice");
+}
+
+Signature tr_sig(const Signature& checked, const Signature& todo) {
+  // One growing list: the local signature of each declaration is its prefix, and the global
+  // signature is the input from that declaration on. Reserved so that no push moves it.
+  Signature done;
+  done.reserve(checked.size() + todo.size());
+  done.insert(done.end(), checked.begin(), checked.end());
+  std::span<const Dec> rest(todo);
+  for (std::size_t i = 0; i < todo.size(); ++i) {
+    SigPair pair{std::span<const Dec>(done.data(), done.size()), rest.subspan(i)};
+    done.push_back(tr_decl(todo[i], pair));
+  }
+  return tr_check_rec_def(Signature(), done);
+}
+
+Dec tr_decl(const Dec& d, const SigPair& sig) {
+  if constexpr (debug_tr) trace_line("=======\ntr_decl on " + ds_dec(d) + "\n=======");
+  return with_context(
+      [&] {
+        return "\n when checking the declaration " + ds_dec(d) +
+               "\nchecked signatures: " + ds_decl_span(sig.local);
+      },
+      [&]() -> Dec {
+        auto [a1, k] = check_kind_or_type(d.type, sig);
+        if (!d.is_def()) return Dec::decl(d.name, a1, k);
+        if (k != 0) fail("the type of definitions must be fully specified");
+        return Dec::def(d.name, a1, *d.body, 0);
+      });
+}
+
+Signature tr_check_rec_def(const Signature& finished, const Signature& todo) {
+  // One list, finished part first: the entries before i hold checked bodies, those from i on
+  // are still as the first pass left them, so the two halves are the pair of each body check
+  // and the whole list is the signature its guardedness is checked against.
+  Signature all;
+  all.reserve(finished.size() + todo.size());
+  all.insert(all.end(), finished.begin(), finished.end());
+  all.insert(all.end(), todo.begin(), todo.end());
+  std::span<const Dec> whole(all);
+  for (std::size_t i = finished.size(); i < all.size(); ++i) {
+    if (!all[i].is_def()) continue;
+    const Dec d = all[i];
+    SigPair pair{whole.first(i), whole.subspan(i)};
+    Tm body = check_def_body(d.name, *d.body, d.type, d.n_implicit.value_or(0), pair);
+    all[i].body = std::move(body);
+  }
+  return all;
+}
+
+Tm check_def_body(const Id& x, const Tm& m, const Tp& a, int n, const SigPair& sig) {
+  return with_context(
+      [&] {
+        return "\n when checking the definition body of declaration " +
+               ds_dec(Dec::def(x, a, m, n)) + "\nchecked signatures: " + ds_decl_span(sig.local);
+      },
+      [&]() -> Tm {
+        auto [ctx, m1, t] = tr_check_type(m, a, Ctx(), sig);
+        (void)t;
+        Tm m2 = instantiate_metavar_tm(ctx, m1);
+        std::vector<Id> unguarded{x};
+        if (sig.local.data() + sig.local.size() == sig.global.data()) {
+          check_guarded_in_tm(
+              unguarded, m2,
+              std::span<const Dec>(sig.local.data(), sig.local.size() + sig.global.size()));
+        } else {
+          Signature joined(sig.local.begin(), sig.local.end());
+          joined.insert(joined.end(), sig.global.begin(), sig.global.end());
+          check_guarded_in_tm(unguarded, m2, joined);
+        }
+        return m2;
+      });
+}
+
+}  // namespace sigcheck
