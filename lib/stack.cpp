@@ -2,6 +2,11 @@
 
 #include <pthread.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#include <unwind.h>
+#endif
+
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -13,6 +18,7 @@ namespace detail {
 thread_local std::uintptr_t stack_limit = UINTPTR_MAX;
 namespace {
 thread_local bool measured = false;
+thread_local std::uintptr_t stack_bottom = 0;
 
 // Room kept free below the limit for the frames between two guards, library calls and
 // exception unwinding; sanitizer builds have much larger frames.
@@ -28,6 +34,7 @@ void measure_current_thread() {
     pthread_attr_destroy(&attr);
   }
   auto low = reinterpret_cast<std::uintptr_t>(addr);
+  stack_bottom = low;
   // A small stack (the main thread of a test) gets a proportional margin.
   std::uintptr_t margin = size > 4 * kMargin ? kMargin : size / 4;
   stack_limit = addr ? low + margin : 0;
@@ -44,6 +51,26 @@ void stack_guard_slow() {
   }
   stack_exhausted();
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+thread_local std::uintptr_t stack_low_water = UINTPTR_MAX;
+
+// AddressSanitizer clears the poison of the frames that an exception unwinds only when the
+// stack below the thrower is at most 64 MiB; on our large stacks it skips that, and the stale
+// redzones then show as false stack-buffer-overflow reports in the cleanup and handler code that
+// runs on that stack afterwards. So the personality routine, called for each frame on the way
+// out, clears everything from a little below the deepest frame seen up to the frame about to
+// run its landing pad. Nothing below that frame is live any more.
+void unpoison_unwound_stack(std::uintptr_t frame_top) {
+  constexpr std::uintptr_t kLeafRoom = std::uintptr_t{16} << 10;
+  if (stack_bottom != 0 && stack_low_water < frame_top) {
+    std::uintptr_t from =
+        stack_low_water > stack_bottom + kLeafRoom ? stack_low_water - kLeafRoom : stack_bottom;
+    __asan_unpoison_memory_region(reinterpret_cast<void*>(from), frame_top - from);
+  }
+  stack_low_water = frame_top;
+}
+#endif
 
 }  // namespace detail
 
@@ -82,3 +109,17 @@ void run_on_large_stack(const std::function<void()>& f, std::size_t bytes) {
 }
 
 }  // namespace sigcheck
+
+#if defined(__SANITIZE_ADDRESS__)
+// Linked with --wrap=__gxx_personality_v0 in sanitizer builds.
+extern "C" _Unwind_Reason_Code __real___gxx_personality_v0(int, _Unwind_Action, std::uint64_t,
+                                                           _Unwind_Exception*, _Unwind_Context*);
+extern "C" _Unwind_Reason_Code __wrap___gxx_personality_v0(int version, _Unwind_Action actions,
+                                                           std::uint64_t exception_class,
+                                                           _Unwind_Exception* exception,
+                                                           _Unwind_Context* context) {
+  if (actions & _UA_CLEANUP_PHASE)
+    sigcheck::detail::unpoison_unwound_stack(_Unwind_GetCFA(context));
+  return __real___gxx_personality_v0(version, actions, exception_class, exception, context);
+}
+#endif

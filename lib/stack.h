@@ -16,6 +16,10 @@ class ResourceError : public std::exception {
 
 namespace detail {
 extern thread_local std::uintptr_t stack_limit;
+#if defined(__SANITIZE_ADDRESS__)
+// The deepest frame seen by a guard since the last catch; see stack.cpp.
+extern thread_local std::uintptr_t stack_low_water;
+#endif
 [[noreturn]] void stack_exhausted();
 void stack_guard_slow();
 }  // namespace detail
@@ -23,6 +27,9 @@ void stack_guard_slow();
 // Cheap: one thread-local load and a compare. The first call on a thread measures its stack.
 inline void stack_guard() {
   auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+#if defined(__SANITIZE_ADDRESS__)
+  if (here < detail::stack_low_water) detail::stack_low_water = here;
+#endif
   if (here < detail::stack_limit) detail::stack_guard_slow();
 }
 
