@@ -1,0 +1,605 @@
+#include "unification.h"
+
+#include <string>
+#include <unordered_set>
+#include <utility>
+
+#include "failure.h"
+#include "flags.h"
+#include "hereditary_substitution.h"
+#include "stack.h"
+#include "uid.h"
+#include "validity.h"
+
+namespace sigcheck {
+
+namespace {
+
+const char kNoLambdaMatch[] = "Cannot unify a lambda with a non-lambda term";
+const char kPlaceholderHead[] = "should not contain placeholder";
+const char kPiAtomic[] = "no unification between a pi and an atomic type";
+
+// Past this length, membership tests over variable lists use a hash set; metavariables are
+// applied to every variable in scope, so these lists grow with the context.
+constexpr std::size_t kSmallList = 16;
+
+struct IdHash {
+  std::size_t operator()(const Id& x) const {
+    return x.sym().hash() * 3 + static_cast<std::size_t>(x.kind());
+  }
+};
+
+bool member(const Id& x, const std::vector<Id>& l) {
+  for (const Id& y : l)
+    if (y == x) return true;
+  return false;
+}
+
+// The variables applied bare: each a head with an empty spine.
+Spine bare(const std::vector<Id>& vars) {
+  std::vector<Tm> items;
+  items.reserve(vars.size());
+  for (const Id& v : vars) items.push_back(mk_var(v));
+  return Spine(std::move(items));
+}
+
+bool is_equation(EntryKind k) { return k == EntryKind::CtxEqTp || k == EntryKind::CtxEqTm; }
+
+// ----- Common binders -----
+
+template <class B1, class B2, class Occ1, class Occ2, class Ren1, class Ren2>
+std::tuple<Id, B1, B2> unify_bnd_generic(const std::pair<Id, B1>& p1, const std::pair<Id, B2>& p2,
+                                         Occ1 occurs1, Occ2 occurs2, Ren1 rename1, Ren2 rename2) {
+  const Id& x1 = p1.first;
+  const Id& x2 = p2.first;
+  const B1& b1 = p1.second;
+  const B2& b2 = p2.second;
+  if (x1.is_gen()) fail("unif31: binder contains gen, not allowed?");
+  if (x1.is_placeholder() && x2.is_placeholder()) return {x1, b1, b2};
+  if (x2.is_gen()) fail("unif31: binder contains gen, not allowed?");
+  if (x1.is_placeholder()) {
+    // The placeholder's body never mentions its binder, so x2 serves unless b1 already uses
+    // that name for an outer variable.
+    if (!occurs1(x2, b1)) return {x2, b1, b2};
+    Id z = Id::name(nextz());
+    return {z, b1, rename2(z, x2, b2)};
+  }
+  if (x2.is_placeholder()) {
+    if (!occurs2(x1, b2)) return {x1, b1, b2};
+    Id z = Id::name(nextz());
+    return {z, rename1(z, x1, b1), b2};
+  }
+  if (x1 == x2) return {x1, b1, b2};
+  Id z = Id::name(nextz());
+  B2 b2r = rename2(z, x2, b2);  // the right body first
+  B1 b1r = rename1(z, x1, b1);
+  return {z, std::move(b1r), std::move(b2r)};
+}
+
+// ----- Whether a type mentions a solved metavariable -----
+
+// The texts of the Gen heads anywhere in t: type metavariables heading family applications and
+// term metavariables heading terms inside them.
+std::vector<Sym> gen_heads(const Tp& t) {
+  std::vector<Sym> out;
+  std::vector<const Tp*> tps{&t};
+  std::vector<const Tm*> tms;
+  auto add_spine = [&](const Spine& sp) {
+    for (const Tm& m : sp) tms.push_back(&m);
+  };
+  while (!tps.empty() || !tms.empty()) {
+    if (!tps.empty()) {
+      const Tp& a = *tps.back();
+      tps.pop_back();
+      if (a.is_pi()) {
+        tps.push_back(&a.domain());
+        tps.push_back(&a.pi_body());
+      } else if (a.is_family_app()) {
+        if (a.head().is_gen()) out.push_back(a.head().sym());
+        add_spine(a.spine());
+      }
+      continue;
+    }
+    const Tm& m = *tms.back();
+    tms.pop_back();
+    if (m.is_lam()) {
+      tms.push_back(&m.body());
+    } else {
+      if (m.head().is_gen()) out.push_back(m.head().sym());
+      add_spine(m.spine());
+    }
+  }
+  return out;
+}
+
+bool mentions_solved_metavar(const Ctx& ctx, const Tp& t) {
+  std::vector<Sym> gens = gen_heads(t);
+  if (gens.empty()) return false;
+  std::unordered_set<Sym, SymHash> wanted(gens.begin(), gens.end());
+  // Each metavariable has one CtxUvar entry, so the walk can stop once every name is seen.
+  for (Ctx c = ctx; !c.empty() && !wanted.empty(); c = c.rest()) {
+    const CtxEntry& e = c.front();
+    if (e.kind != EntryKind::CtxUvar) continue;
+    auto it = wanted.find(e.text);
+    if (it == wanted.end()) continue;
+    if (e.res.is_resolved()) return true;
+    wanted.erase(it);
+  }
+  return false;
+}
+
+// t with the context's solutions, or t itself (no substitution, no fresh name) when it
+// mentions none of them: a type computed before a solution was recorded is stale.
+Tp refresh(const Ctx& ctx, const Tp& t) {
+  return mentions_solved_metavar(ctx, t) ? instantiate_metavar_tp(ctx, t) : t;
+}
+
+// ----- Term unification, by cases -----
+
+Ctx solve_tm(const Ctx& ctx, const Id& u, const std::pair<Tm, Tp>& sol) {
+  return resolve_metavar(ctx, u.text(), UvarRes::resolved_tm(sol.first, sol.second));
+}
+
+Ctx unify_tm_flex_flex(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a, const SigPair& sig) {
+  const Id& u1 = m.head();
+  const Id& u2 = n.head();
+  const Lookup t1 = lookup_id(ctx, u1, sig);
+  const Tp t = h_sub_feed_spine_tp(m.spine(), t1.type);
+  const std::vector<Id> p1 = check_spine_is_pattern(ctx, m.spine(), sig);
+  const std::vector<Id> p2 = check_spine_is_pattern(ctx, n.spine(), sig);
+  const bool same = u1.sym() == u2.sym();
+  const std::vector<Id> c = find_common_pattern(same, p1, p2);
+  auto [ctx1, w] = new_metavar_tm(ctx, abstract_over_tp(ctx, c, t, sig));
+  const Tm wt = mk_head_spine(Id::gen(w), bare(c));
+  const auto r1 = abstract_over_tm_tp(ctx1, p1, {wt, a}, sig);
+  const auto r2 = abstract_over_tm_tp(ctx1, p2, {wt, a}, sig);
+  Ctx ctx2 = solve_tm(ctx1, u1, r1);
+  if (!same) ctx2 = solve_tm(ctx2, u2, r2);
+  return process_unifications(ctx2, sig);
+}
+
+Ctx unify_tm_flex_rigid(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a,
+                        const Assump& asm_list, const SigPair& sig) {
+  const Id& u1 = m.head();
+  const Id& h2 = n.head();
+  const std::vector<Id> p1 = check_spine_is_pattern(ctx, m.spine(), sig);
+  const Lookup l2 = lookup_id(ctx, h2, sig);
+  if (l2.kind == LookupKind::IdRecConstant) {
+    // Flexible-circular: the definition stays folded in the solution, so its arguments must be
+    // among the metavariable's.
+    const std::vector<Id> p2 = check_spine_is_pattern(ctx, n.spine(), sig);
+    if (!is_sublist(p2, p1))
+      fail("unif126: the case of truncating recursion constants (flexible-circular case)");
+    Ctx ctx1 = solve_tm(ctx, u1, abstract_over_tm_tp(ctx, p1, {n, a}, sig));
+    return process_unifications(ctx1, sig);
+  }
+  if (occurs_in_tm(u1, n)) fail("unif100: occurs check failure");
+  switch (l2.kind) {
+    case LookupKind::IdRegular:
+      if (!member(h2, p1)) fail("unif125: The bound variable does not occur in pattern");
+      break;
+    case LookupKind::IdFree:
+      break;
+    case LookupKind::IdUvar:
+      fail("unif126: should not be the case, check lookup_id implementation");
+    case LookupKind::IdConstant:
+      if (l2.count != 0) fail("unif124 : ni");
+      break;
+    case LookupKind::IdRecConstant:
+      break;  // handled above
+  }
+  // Imitation: h2 applied to one new metavariable per argument, each over the pattern.
+  auto [ctx1, ws] = new_metavars_tm(ctx, l2.type, n.spine(), p1, sig);
+  const Spine applied = bare(p1);
+  std::vector<Tm> args;
+  args.reserve(ws.size());
+  for (const std::string& w : ws) args.push_back(mk_head_spine(Id::gen(w), applied));
+  const Tm imitation = mk_head_spine(h2, Spine(std::move(args)));
+  Ctx ctx2 = solve_tm(ctx1, u1, abstract_over_tm_tp(ctx1, p1, {imitation, a}, sig));
+  return unify_tm(ctx2, imitation, n, a, asm_list, sig);
+}
+
+Ctx unify_tm_rigid_rigid(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a,
+                         const Assump& asm_list, const SigPair& sig) {
+  const Id& h1 = m.head();
+  const Id& h2 = n.head();
+  const Lookup l2 = lookup_id(ctx, h2, sig);
+  const Lookup l1 = lookup_id(ctx, h1, sig);
+  const bool def1 = l1.kind == LookupKind::IdRecConstant;
+  const bool def2 = l2.kind == LookupKind::IdRecConstant;
+  if (def1 && def2) {
+    std::vector<Id> xs1 = check_spine_is_weak(m.spine());
+    std::vector<Id> xs2 = check_spine_is_weak(n.spine());
+    const Tm m1 = h_sub_feed_spine(m.spine(), l1.body, to_weak(l1.type));
+    const Tm n1 = h_sub_feed_spine(n.spine(), l2.body, to_weak(l2.type));
+    Assumption pair{AssumpComp{h1, std::move(xs1)}, AssumpComp{h2, std::move(xs2)}};
+    // Coinduction: a pair already assumed equal (up to renaming) is taken as equal.
+    if (list_mem_modulo(pair, asm_list)) return process_unifications(ctx, sig);
+    Assump extended;
+    extended.reserve(asm_list.size() + 1);
+    extended.push_back(std::move(pair));
+    extended.insert(extended.end(), asm_list.begin(), asm_list.end());
+    Ctx ctx1 = add_unification_equations_tm(ctx, {TmEquation{m1, n1, a, std::move(extended)}});
+    return process_unifications(ctx1, sig);
+  }
+  if (def1)
+    return unify_tm(ctx, h_sub_feed_spine(m.spine(), l1.body, to_weak(l1.type)), n, a, asm_list,
+                    sig);
+  if (def2) return unify_tm(ctx, n, m, a, asm_list, sig);
+  if (h1.sym() != h2.sym()) fail("unif failure: distinct head tm");
+  const Lookup again = lookup_id(ctx, h1, sig);
+  return unify_spine(ctx, m.spine(), n.spine(), again.type, asm_list, sig);
+}
+
+// Both lambdas at Pi (x, D, C).
+Ctx unify_tm_lambdas(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a, const Assump& asm_list,
+                     const SigPair& sig) {
+  const auto common = unify_bnd_tm_tm({m.binder(), m.body()}, {n.binder(), n.body()});
+  Id z = std::get<0>(common);
+  const Tm& b1 = std::get<1>(common);
+  const Tm& b2 = std::get<2>(common);
+  const Id& x = a.binder();
+  Tp c = a.pi_body();
+  if (!z.is_placeholder()) {
+    c = rename_in_tp(z, x, c);
+  } else if (!x.is_placeholder()) {
+    // Neither lambda names its variable but the Pi's body may depend on it: bind a fresh one.
+    z = Id::name(nextz());
+    c = rename_in_tp(z, x, c);
+  }
+  auto r = with_new_name(ctx, z, a.domain(), [&](const Ctx& inner) {
+    return std::pair<Ctx, int>{unify_tm(inner, b1, b2, c, asm_list, sig), 0};
+  });
+  return process_unifications(r.first, sig);
+}
+
+Ctx unify_tm_cases(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a, const Assump& asm_list,
+                   const SigPair& sig) {
+  if (m.is_lam() && n.is_lam()) {
+    if (!a.is_pi()) fail(kNoLambdaMatch);
+    return unify_tm_lambdas(ctx, m, n, a, asm_list, sig);
+  }
+  if (m.is_lam()) {
+    // A term that is not eta-expanded on the right at a Pi type: expand it, as on the left.
+    if (a.is_pi()) return unify_tm(ctx, m, eta_expand(n, to_weak(a)), a, asm_list, sig);
+    if (n.head().is_gen() && a.is_family_app()) return unify_tm(ctx, n, m, a, asm_list, sig);
+    fail(kNoLambdaMatch);
+  }
+  if (n.is_lam()) {
+    if (!a.is_pi()) fail(kNoLambdaMatch);
+    return unify_tm(ctx, eta_expand(m, to_weak(a)), n, a, asm_list, sig);
+  }
+  if (!a.is_family_app()) fail(kNoLambdaMatch);
+  const Id& h1 = m.head();
+  const Id& h2 = n.head();
+  if (h1.is_placeholder() || h2.is_placeholder()) fail(kPlaceholderHead);
+  if (h1.is_name()) {
+    if (h2.is_gen()) return unify_tm(ctx, n, m, a, asm_list, sig);
+    return unify_tm_rigid_rigid(ctx, m, n, a, asm_list, sig);
+  }
+  if (h2.is_name()) return unify_tm_flex_rigid(ctx, m, n, a, asm_list, sig);
+  return unify_tm_flex_flex(ctx, m, n, a, sig);
+}
+
+// ----- Type unification, by cases -----
+
+Ctx solve_tp(const Ctx& ctx, const Id& u, const Tp& s) {
+  return resolve_metavar(ctx, u.text(), UvarRes::resolved_tp(s));
+}
+
+Ctx unify_tp_flex_flex(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
+  const Id& u1 = a.head();
+  const Id& u2 = b.head();
+  const std::vector<Id> p1 = check_spine_is_pattern(ctx, a.spine(), sig);
+  const std::vector<Id> p2 = check_spine_is_pattern(ctx, b.spine(), sig);
+  const bool same = u1.sym() == u2.sym();
+  const std::vector<Id> c = find_common_pattern(same, p1, p2);
+  auto [ctx1, w] = new_metavar_tp(ctx);
+  const Tp wt = mk_family_app(Id::gen(w), bare(c));
+  const Tp s1 = abstract_over_tp(ctx1, p1, wt, sig);
+  const Tp s2 = abstract_over_tp(ctx1, p2, wt, sig);
+  Ctx ctx2 = solve_tp(ctx1, u1, s1);
+  if (!same) ctx2 = solve_tp(ctx2, u2, s2);
+  return process_unifications(ctx2, sig);
+}
+
+Ctx unify_tp_flex_rigid(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
+  const Id& u1 = a.head();
+  const Id& h2 = b.head();
+  if (occurs_in_tp(u1, b)) fail("unif100: occurs check failure");
+  const std::vector<Id> p1 = check_spine_is_pattern(ctx, a.spine(), sig);
+  const Lookup k2 = lookup_id(ctx, h2, sig);
+  auto [ctx1, ws] = new_metavars_tm(ctx, k2.type, b.spine(), p1, sig);
+  const Spine applied = bare(p1);
+  std::vector<Tm> args;
+  args.reserve(ws.size());
+  for (const std::string& w : ws) args.push_back(mk_head_spine(Id::gen(w), applied));
+  const Tp s = abstract_over_tp(ctx1, p1, mk_family_app(h2, Spine(std::move(args))), sig);
+  Ctx ctx2 = solve_tp(ctx1, u1, s);
+  return unify_tp(ctx2, h_sub_feed_spine_tp(a.spine(), s), b, sig);
+}
+
+// A type metavariable against a Pi type becomes a Pi type of two new metavariables.
+Ctx unify_tp_meta_pi(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
+  const Id& u1 = a.head();
+  // The bodies of a Pi are brought up to date with the solutions that its domains found, so a
+  // cyclic equation would no longer fail by solving u1 twice: it would refine u1 forever.
+  if (occurs_in_tp(u1, b)) fail("unif100: occurs check failure");
+  const std::vector<Id> p1 = check_spine_is_pattern(ctx, a.spine(), sig);
+  const Id z = Id::name(nextz());
+  auto [ctx1, d] = new_metavar_tp(ctx);
+  auto [ctx2, e] = new_metavar_tp(ctx1);
+  const Tp p = mk_pi(z, mk_family_app(Id::gen(d), a.spine()),
+                     mk_family_app(Id::gen(e), a.spine().append(mk_var(z))));
+  Ctx ctx3 = solve_tp(ctx2, u1, abstract_over_tp(ctx2, p1, p, sig));
+  return unify_tp(ctx3, p, b, sig);
+}
+
+Ctx unify_tp_rigid_rigid(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
+  const Id& h1 = a.head();
+  if (h1.sym() != b.head().sym()) fail("unif failure: distinct head tp");
+  const std::optional<Lookup> k = find_id(ctx, h1, sig);
+  if (!k) fail("unif170: lookup not found");
+  if (k->kind == LookupKind::IdRecConstant || (k->kind == LookupKind::IdConstant && k->count != 0))
+    fail("unif169: not implemented ");
+  return unify_spine(ctx, a.spine(), b.spine(), k->type, Assump(), sig);
+}
+
+Ctx unify_tp_pis(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
+  const Ctx ctx1 = unify_tp(ctx, a.domain(), b.domain(), sig);
+  const auto common = unify_bnd_tp_tp({a.binder(), a.pi_body()}, {b.binder(), b.pi_body()});
+  const Id& z = std::get<0>(common);
+  // The domains' solutions may concern the bodies, which were built before them.
+  const Tp c1n = refresh(ctx1, std::get<1>(common));
+  const Tp c2n = refresh(ctx1, std::get<2>(common));
+  auto r = with_new_name(ctx1, z, b.domain(), [&](const Ctx& inner) {
+    return std::pair<Ctx, int>{unify_tp(inner, c1n, c2n, sig), 0};
+  });
+  return process_unifications(r.first, sig);
+}
+
+Ctx unify_tp_cases(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
+  switch (a.kind()) {
+    case TpKind::Type:
+    case TpKind::CoType:
+      fail(kPiAtomic);
+    case TpKind::FamilyApp: {
+      const Id& h1 = a.head();
+      if (b.is_type() || b.is_cotype()) fail(kPiAtomic);
+      if (b.is_pi()) {
+        if (h1.is_gen()) return unify_tp_meta_pi(ctx, a, b, sig);
+        fail(kPiAtomic);
+      }
+      const Id& h2 = b.head();
+      if (h1.is_placeholder() || h2.is_placeholder()) fail(kPlaceholderHead);
+      if (h1.is_name()) {
+        if (h2.is_gen()) return unify_tp(ctx, b, a, sig);
+        return unify_tp_rigid_rigid(ctx, a, b, sig);
+      }
+      if (h2.is_name()) return unify_tp_flex_rigid(ctx, a, b, sig);
+      return unify_tp_flex_flex(ctx, a, b, sig);
+    }
+    case TpKind::Pi:
+      if (b.is_type() || b.is_cotype()) fail(kPiAtomic);
+      if (b.is_pi()) return unify_tp_pis(ctx, a, b, sig);
+      if (b.head().is_gen()) return unify_tp(ctx, b, a, sig);
+      fail(kPiAtomic);
+  }
+  fail(kPiAtomic);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Common binders.
+
+std::tuple<Id, Tp, Tm> unify_bnd_tp_tm(const std::pair<Id, Tp>& a, const std::pair<Id, Tm>& b) {
+  return unify_bnd_generic(a, b, occurs_in_tp, occurs_in_tm, rename_in_tp, rename_in_tm);
+}
+std::tuple<Id, Tm, Tp> unify_bnd_tm_tp(const std::pair<Id, Tm>& a, const std::pair<Id, Tp>& b) {
+  return unify_bnd_generic(a, b, occurs_in_tm, occurs_in_tp, rename_in_tm, rename_in_tp);
+}
+std::tuple<Id, Tp, Tp> unify_bnd_tp_tp(const std::pair<Id, Tp>& a, const std::pair<Id, Tp>& b) {
+  return unify_bnd_generic(a, b, occurs_in_tp, occurs_in_tp, rename_in_tp, rename_in_tp);
+}
+std::tuple<Id, Tm, Tm> unify_bnd_tm_tm(const std::pair<Id, Tm>& a, const std::pair<Id, Tm>& b) {
+  return unify_bnd_generic(a, b, occurs_in_tm, occurs_in_tm, rename_in_tm, rename_in_tm);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pattern fragment.
+
+std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const SigPair& sig) {
+  return with_context(
+      [&] { return "\n when checking that spine " + ds_spine(sp) + " is a pattern "; },
+      [&] {
+        std::vector<Id> vars;
+        vars.reserve(sp.size());
+        for (const Tm& arg : sp) {
+          const Tm c = hered_eta_contract(arg);
+          if (!c.head().is_name() || !c.spine().empty())
+            fail(
+                "spine is not in the pattern fragment (unif51), because some terms are "
+                "unification variables or complex");
+          const WeakLookup l = lookup_id_weaktp(ctx, c.head(), sig);
+          if (l.kind != LookupKind::IdRegular && l.kind != LookupKind::IdFree)
+            fail(
+                "spine is not in the pattern fragment (unif51), because at least one term is a "
+                "constant or free variables, all free variables must be explicitly bound by a "
+                "Pi");
+          vars.push_back(c.head());
+        }
+        if (contains_duplicate(vars)) fail("unif63: pattern has duplicate");
+        return vars;
+      });
+}
+
+bool contains_duplicate(const std::vector<Id>& l) {
+  if (l.size() <= kSmallList) {
+    for (std::size_t i = 0; i < l.size(); ++i)
+      for (std::size_t j = i + 1; j < l.size(); ++j)
+        if (l[i] == l[j]) return true;
+    return false;
+  }
+  std::unordered_set<Id, IdHash> seen;
+  for (const Id& x : l)
+    if (!seen.insert(x).second) return true;
+  return false;
+}
+
+std::vector<Id> find_common_pattern(bool same, const std::vector<Id>& p1,
+                                    const std::vector<Id>& p2) {
+  std::vector<Id> out;
+  if (same) {
+    if (p1.size() != p2.size()) fail("same argument with different argument list length");
+    for (std::size_t i = 0; i < p1.size(); ++i)
+      if (p1[i] == p2[i]) out.push_back(p1[i]);
+    return out;
+  }
+  if (p2.size() <= kSmallList) {
+    for (const Id& x : p1)
+      if (member(x, p2)) out.push_back(x);
+    return out;
+  }
+  std::unordered_set<Id, IdHash> in2(p2.begin(), p2.end());
+  for (const Id& x : p1)
+    if (in2.count(x)) out.push_back(x);
+  return out;
+}
+
+bool is_sublist(const std::vector<Id>& l1, const std::vector<Id>& l2) {
+  if (l2.size() <= kSmallList) {
+    for (const Id& x : l1)
+      if (!member(x, l2)) return false;
+    return true;
+  }
+  std::unordered_set<Id, IdHash> in2(l2.begin(), l2.end());
+  for (const Id& x : l1)
+    if (!in2.count(x)) return false;
+  return true;
+}
+
+VarMap check_id_unifiability(const VarMap& m, const Id& x, const Id& y) {
+  if (!m) return std::nullopt;
+  for (const auto& [from, to] : *m)
+    if (from == x) return to == y ? m : std::nullopt;
+  VarMap out = m;
+  out->insert(out->begin(), {x, y});
+  return out;
+}
+
+namespace {
+// Extends the map position by position; a length mismatch leaves an argument without a
+// partner, so the stored pair does not match.
+VarMap match_args(VarMap m, const std::vector<Id>& stored, const std::vector<Id>& current) {
+  if (stored.size() != current.size()) return std::nullopt;
+  for (std::size_t i = 0; i < stored.size() && m; ++i)
+    m = check_id_unifiability(m, stored[i], current[i]);
+  return m;
+}
+}  // namespace
+
+bool list_mem_modulo(const Assumption& a, const Assump& asm_list) {
+  const auto& [c1, c2] = a;
+  for (const auto& [s1, s2] : asm_list) {
+    if (s1.head != c1.head || s2.head != c2.head) continue;
+    VarMap m = match_args(VarMap(std::in_place), s1.args, c1.args);
+    if (match_args(std::move(m), s2.args, c2.args)) return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Unification.
+
+Ctx unify_tm(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a, const Assump& asm_list,
+             const SigPair& sig) {
+  stack_guard();
+  if constexpr (debug_unif)
+    trace_line("unify_tm unifying terms " + ds_tm(m) + " and " + ds_tm(n) + " at index " +
+               ds_tp(a) + ds_conditional_show_ctx(ctx));
+  return with_context(
+      [&] {
+        return "\n when attempting to unify (terms) " + ds_tm(m) + " and " + ds_tm(n) +
+               " at index " + ds_tp(a) + ds_conditional_show_ctx(ctx);
+      },
+      [&] { return unify_tm_cases(ctx, m, n, a, asm_list, sig); });
+}
+
+Ctx unify_spine(const Ctx& ctx, const Spine& sp1, const Spine& sp2, const Tp& t,
+                const Assump& asm_list, const SigPair& sig) {
+  stack_guard();
+  return with_context(
+      [&] {
+        return "\n when attempting to unify (spines) " + ds_spine(sp1) + " and " + ds_spine(sp2) +
+               " at index " + ds_tp(t) + ds_conditional_show_ctx(ctx);
+      },
+      [&] {
+        if (sp1.empty() && sp2.empty()) {
+          if (t.is_pi()) fail("unify: spine index does not match at index " + ds_tp(t));
+          return process_unifications(ctx, sig);
+        }
+        if (sp1.empty() || sp2.empty()) fail("unify: spine unequal length");
+        if (!t.is_pi()) fail("unif151: type mismatch");
+        const Tp& d = t.domain();
+        // Every argument pair is queued before any is solved; the drain takes the last first.
+        const Ctx queued =
+            add_unification_equations_tm(ctx, {TmEquation{sp1[0], sp2[0], d, asm_list}});
+        // The rest of the type sees the left argument only.
+        const Tp rest = h_sub_in_tp(sp1[0], to_weak(d), t.binder(), t.pi_body());
+        return unify_spine(queued, sp1.drop_front(1), sp2.drop_front(1), rest, asm_list, sig);
+      });
+}
+
+Ctx unify_tp(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
+  stack_guard();
+  if constexpr (debug_unif)
+    trace_line("unify_tp unifying types " + ds_tp(a) + " and " + ds_tp(b) +
+               ds_conditional_show_ctx(ctx));
+  return with_context(
+      [&] {
+        return "\n when attempting to unify types " + ds_tp(a) + " and " + ds_tp(b) +
+               ds_conditional_show_ctx(ctx);
+      },
+      [&] { return unify_tp_cases(ctx, a, b, sig); });
+}
+
+Ctx find_and_process_first_unif_eq(const std::vector<CtxEntry>& prefix, const Ctx& ctx,
+                                   const SigPair& sig) {
+  stack_guard();
+  // Walk to the newest equation without copying; only the entries newer than it are rebuilt.
+  std::vector<const CtxEntry*> passed;
+  Ctx cur = ctx;
+  while (!cur.empty() && !is_equation(cur.front().kind)) {
+    passed.push_back(&cur.front());
+    cur = cur.rest();
+  }
+  if (cur.empty()) {
+    // No equation: the context as it was, behind the prefix.
+    Ctx out = ctx;
+    for (auto it = prefix.rbegin(); it != prefix.rend(); ++it) out = out.push(*it);
+    return out;
+  }
+  const CtxEntry eq = cur.front();
+  Ctx out = cur.rest();
+  for (auto it = passed.rbegin(); it != passed.rend(); ++it) out = out.push(**it);
+  for (auto it = prefix.rbegin(); it != prefix.rend(); ++it) out = out.push(*it);
+  if (eq.kind == EntryKind::CtxEqTp) return unify_tp(out, eq.tp, eq.tp2, sig);
+  return unify_tm(out, eq.tm, eq.tm2, eq.tp, eq.assump, sig);
+}
+
+Ctx process_unifications(const Ctx& ctx, const SigPair& sig) {
+  return find_and_process_first_unif_eq({}, ctx, sig);
+}
+
+std::pair<Ctx, Tp> request_unify_tp(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
+  // The caller may have computed a or b before checking a term solved metavariables in them;
+  // queueing them stale would solve those metavariables a second time.
+  const Tp a1 = refresh(ctx, a);
+  const Tp b1 = refresh(ctx, b);
+  const Ctx queued = add_unification_equations_tp(ctx, {{a1, b1}});
+  const Ctx drained = find_and_process_first_unif_eq({}, queued, sig);
+  return {drained, instantiate_metavar_tp(drained, a1)};
+}
+
+}  // namespace sigcheck
