@@ -59,17 +59,6 @@ Parseast make(PKind k, std::initializer_list<Parseast> fields) {
 }
 }  // namespace
 
-Parseast p_node(PKind k, std::initializer_list<Parseast> fields) {
-  switch (parseast_arity(k)) {
-    case 1:
-      return make<1>(k, fields);
-    case 2:
-      return make<2>(k, fields);
-    default:
-      return make<3>(k, fields);
-  }
-}
-
 Parseast p_id(Pid i) { return mk_parseast_node(new PIdNode(i)); }
 Parseast p_dec2(Parseast q, Parseast d) { return make<2>(PKind::Dec2, {q, d}); }
 Parseast p_dec(Parseast x, Parseast a) { return make<2>(PKind::Dec, {x, a}); }

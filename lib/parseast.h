@@ -52,7 +52,8 @@ class Parseast {
   Parseast() = default;  // an empty handle, only to be assigned to
   PKind kind() const;
   bool is(PKind k) const { return kind() == k; }
-  // The number of node fields (0 for Id) and the i-th of them, in the declared order.
+  // The number of node fields (0 for Id) and the i-th of them, in the declared order; field()
+  // is not for Id nodes.
   std::size_t arity() const;
   const Parseast& field(std::size_t i) const;
   Pid pid() const;  // Id only
@@ -83,8 +84,6 @@ Parseast p_lamt(Parseast x, Parseast a, Parseast m);
 Parseast p_lamnt(Parseast x, Parseast m);
 Parseast p_paren(Parseast p);
 Parseast p_app(Parseast f, Parseast a);
-// Any kind from its fields; `fields` must hold parseast_arity(k) nodes (k is not Id).
-Parseast p_node(PKind k, std::initializer_list<Parseast> fields);
 
 // Deep structural equality, without recursion.
 bool operator==(const Parseast& a, const Parseast& b);
