@@ -35,7 +35,13 @@ inline void stack_guard() {
 
 // Runs f on a fresh thread whose stack reserves `bytes` (untouched pages cost nothing) and waits
 // for it. Whatever f throws is rethrown on the calling thread.
-inline constexpr std::size_t kLargeStack = std::size_t{1} << 30;
+// Deep enough for a million nested applications, shallow enough that a runaway unfolding is
+// stopped within seconds. Sanitizer builds have frames several times larger.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr std::size_t kLargeStack = std::size_t{2} << 30;
+#else
+inline constexpr std::size_t kLargeStack = std::size_t{512} << 20;
+#endif
 void run_on_large_stack(const std::function<void()>& f, std::size_t bytes = kLargeStack);
 
 }  // namespace sigcheck

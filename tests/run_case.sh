@@ -6,6 +6,8 @@
 #   NAME.args    optional: the arguments, one per line, @SIG@ standing for the input's path
 #                (an empty file means no argument); without it the one argument is the path
 #   NAME.err     optional: the expected standard error
+# A third argument gives another base path for the expectation files (the examples are checked
+# against expectations kept under tests/cases).
 # With --update as the first argument it writes .out and .status (and .err where one exists)
 # from the actual outcome instead; read the diff before committing.
 set -u
@@ -13,7 +15,7 @@ update=0
 if [ "${1:-}" = "--update" ]; then update=1; shift; fi
 bin=$1
 sig=$2
-base=${sig%.sig}
+base=${3:-${sig%.sig}}
 name=$(basename "$base")
 
 args=()

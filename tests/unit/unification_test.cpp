@@ -150,13 +150,13 @@ TEST_F(Unif, CommonBinderInstancesUseTheirSidesOperations) {
   auto [z3, t3, t4] =
       unify_bnd_tp_tp({N("x"), F}, {Id::placeholder(), pi("x", nat, fam("Fn", {var("x")}))});
   EXPECT_EQ(ds_id(z3), "x");
+  EXPECT_EQ(ds_tp(t3), "F");
   EXPECT_EQ(ds_tp(t4), " { x : nat } Fn ⋅ (x)");
   auto [z4, t5, t6] =
       unify_bnd_tp_tp({N("x"), F}, {Id::placeholder(), pi("x", fam("Fn", {var("x")}), F)});
   EXPECT_EQ(ds_id(z4), "z_4");
   EXPECT_EQ(ds_tp(t5), "F");
   EXPECT_EQ(ds_tp(t6), " { x : Fn ⋅ (x) } F");
-  (void)t3;
 }
 
 TEST_F(Unif, CommonBinderRefusesGen) {

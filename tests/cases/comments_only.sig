@@ -1,0 +1,2 @@
+%% A file of comments only has no declaration: the parser fails.
+%% nothing else

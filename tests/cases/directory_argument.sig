@@ -1,0 +1,1 @@
+%% A directory opens but cannot be read.

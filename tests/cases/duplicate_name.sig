@@ -1,0 +1,3 @@
+%% A name declared twice is reported before anything is checked.
+nat : type.
+nat : type.

@@ -1,0 +1,1 @@
+%% An empty argument is a file name that cannot be opened.

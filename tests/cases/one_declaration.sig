@@ -1,0 +1,2 @@
+%% One declaration: its line has no period.
+nat : type.

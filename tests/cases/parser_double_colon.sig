@@ -1,0 +1,2 @@
+%% A double colon is a token the grammar has no place for.
+c :: A.

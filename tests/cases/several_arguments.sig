@@ -1,0 +1,2 @@
+%% Only the first argument names the file; the others are not looked at.
+nat : type.
