@@ -11,6 +11,7 @@
 #include "lexer.h"
 #include "parse.h"
 #include "stack.h"
+#include "token.h"
 #include "type_reconstruct.h"
 
 namespace sigcheck {
@@ -54,43 +55,6 @@ std::string process_single_file(const std::string& path) {
 
 namespace {
 
-// The error in the parenthesised form of the report's third line. Texts are quoted with the
-// same escapes the front end uses, so any byte of a path shows unambiguously.
-std::string quoted(const std::string& s) {
-  std::string out = "\"";
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\b':
-        out += "\\b";
-        break;
-      default:
-        if (c >= 32 && c <= 126) {
-          out += static_cast<char>(c);
-        } else {
-          char esc[5];
-          std::snprintf(esc, sizeof esc, "\\%03u", c);
-          out += esc;
-        }
-    }
-  }
-  return out + "\"";
-}
-
 void report(const std::string& error) {
   std::fflush(stdout);
   std::string text = "Uncaught exception:\n  \n  " + error + "\n\n";
@@ -112,15 +76,15 @@ int run_main(int argc, char** argv) {
       }
       put_line("%% OK %%");
     } catch (const Failure& f) {
-      error = "(Failure " + quoted(f.message()) + ")";
+      error = "(Failure " + quote_text(f.message()) + ")";
     } catch (const SysError& e) {
-      error = "(Sys_error " + quoted(e.text()) + ")";
+      error = "(Sys_error " + quote_text(e.text()) + ")";
     } catch (const ResourceError& e) {
-      error = "(Resource_error " + quoted(e.what()) + ")";
+      error = "(Resource_error " + quote_text(e.what()) + ")";
     } catch (const std::bad_alloc&) {
       error = "Out_of_memory";
     } catch (const std::exception& e) {
-      error = "(Error " + quoted(e.what()) + ")";
+      error = "(Error " + quote_text(e.what()) + ")";
     }
   });
   if (error.empty()) return 0;

@@ -8,6 +8,7 @@
 
 #include "failure.h"
 #include "stack.h"
+#include "support.h"
 #include "typing_context.h"
 #include "uid.h"
 
@@ -53,15 +54,6 @@ std::string last_line(const Signature& sig) {
   std::string all = checked(sig);
   auto at = all.rfind('\n');
   return at == std::string::npos ? all : all.substr(at + 1);
-}
-
-std::string failure_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Failure& e) {
-    return e.message();
-  }
-  return "(no failure)";
 }
 
 std::string sig_failure(const Signature& sig) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "failure.h"
+#include "support.h"
 #include "uid.h"
 
 namespace sigcheck {
@@ -33,15 +34,6 @@ CtxEntry reg(const char* x, Tp a) { return CtxEntry::regular(N(x), std::move(a))
 CtxEntry free_var(const char* x, Tp a) { return CtxEntry::free(S(x), std::move(a)); }
 CtxEntry uvar(const char* u, UvarSort k, UvarRes r = UvarRes::unresolved()) {
   return CtxEntry::uvar(S(u), k, std::move(r));
-}
-
-std::string failure_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Failure& e) {
-    return e.message();
-  }
-  return "(no failure)";
 }
 
 std::vector<std::string> shown(const Ctx& c) {

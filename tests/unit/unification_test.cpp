@@ -6,6 +6,7 @@
 
 #include "failure.h"
 #include "stack.h"
+#include "support.h"
 #include "uid.h"
 
 namespace sigcheck {
@@ -62,15 +63,6 @@ class Unif : public ::testing::Test {
     reset_last_shown_ctx();
   }
 };
-
-std::string failure_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Failure& e) {
-    return e.message();
-  }
-  return "(no failure)";
-}
 
 // The resolution of metavariable u in ctx.
 UvarRes res_of(const Ctx& ctx, const std::string& u) {
