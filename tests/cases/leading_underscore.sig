@@ -1,0 +1,2 @@
+%% A file must begin with an identifier.
+_ : a.

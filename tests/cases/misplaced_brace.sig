@@ -1,0 +1,2 @@
+%% A Pi type where none may stand.
+a {

@@ -1,0 +1,2 @@
+%% A missing final period: the parser state breaks over three lines.
+c : a
