@@ -128,6 +128,30 @@ TEST(TypingContextPrint, MembershipNotCounting) {
             "{- [r]y : nat" + SEP + "- [r]x : nat" + SEP + "- [r]x : nat} (additions only)");
 }
 
+TEST(TypingContextPrint, EntriesDifferingInOneFieldAreDistinct) {
+  Assumption fg{AssumpComp{N("f"), {N("x")}}, AssumpComp{N("g"), {N("y")}}};
+  Assumption fh{AssumpComp{N("f"), {N("x")}}, AssumpComp{N("g"), {N("z")}}};
+  struct Case {
+    CtxEntry before, now;
+  } cases[] = {
+      {CtxEntry::eq_tm(var("a"), var("b"), nat, {fg}),
+       CtxEntry::eq_tm(var("a"), var("b"), nat, {fh})},
+      {CtxEntry::eq_tm(var("a"), var("b"), nat, {fg}),
+       CtxEntry::eq_tm(var("a"), var("b"), nat, {})},
+      {uvar("u_2", UvarSort::UvarTp), uvar("u_2", UvarSort::UvarTm)},
+      {uvar("u_2", UvarSort::UvarTm, UvarRes::resolved_tm(var("a"), nat)),
+       uvar("u_2", UvarSort::UvarTm, UvarRes::resolved_tm(var("a"), fam("vec")))},
+      {reg("u_2", nat), CtxEntry::regular(G("u_2"), nat)},
+      {CtxEntry::eq_tp(nat, nat), CtxEntry::eq_tp(nat, fam("vec"))},
+  };
+  for (const auto& c : cases) {
+    reset_last_shown_ctx();
+    ds_ctxtype(ctx_of({c.before}));
+    EXPECT_EQ(ds_ctxtype(ctx_of({c.now})),
+              "{- " + ds_ctxname(c.before) + SEP + "+ " + ds_ctxname(c.now) + "} (additions only)");
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Lookups in the context.
 
