@@ -1,0 +1,4 @@
+%% An omitted type cannot be applied to arguments.
+nat : type.
+z : nat.
+c : _ z.
