@@ -344,6 +344,16 @@ TEST_F(Unif, FlexFlex) {
               "(resolved as  [ x ]  [ y ] u_4 ⋅ (y) of type  { x : nat }  { y : nat } nat)");
     EXPECT_EQ(shown_res(out, v), "(resolved as  [ y ] u_4 ⋅ (y) of type  { y : nat } nat)");
   }
+  reset_uid_counter();
+  {
+    // Feeding (y, x) into u's type renames its binder y to z_3 before the new metavariable is
+    // drawn, so that one is u_4.
+    auto [ctx, u] = with_meta(base, {"x", "y"});
+    Ctx out = unify_tm(ctx, app(G(u), {var("y"), var("x")}), app(G(u), {var("x"), var("y")}), nat,
+                       {}, sig);
+    EXPECT_EQ(shown_res(out, u),
+              "(resolved as  [ y ]  [ x ] u_4 of type  { y : nat }  { x : nat } nat)");
+  }
 }
 
 TEST_F(Unif, FlexRigidImitatesAConstant) {
@@ -471,6 +481,12 @@ TEST_F(Unif, RigidRigid) {
     }
     EXPECT_EQ(got, c.expected) << c.what;
   }
+  // The right head is looked up first.
+  const std::string right_first = "tcc85: lookup not found\n when looking up elsewhere ";
+  EXPECT_EQ(failure_of([&] {
+              unify_tm(ctx, var("nowhere"), var("elsewhere"), nat, {}, sig);
+            }).substr(0, right_first.size()),
+            right_first);
 }
 
 TEST_F(Unif, SpineFailureOrderAndContextLines) {
