@@ -446,9 +446,14 @@ Signature tr_sig(const Signature& checked, const Signature& todo) {
   done.reserve(checked.size() + todo.size());
   done.insert(done.end(), checked.begin(), checked.end());
   std::span<const Dec> rest(todo);
+  // Lookups go through indexes: the checked list's grows with it, the input's is built once.
+  SigIndex done_index(done);
+  const SigIndex todo_index(rest);
   for (std::size_t i = 0; i < todo.size(); ++i) {
-    SigPair pair{std::span<const Dec>(done.data(), done.size()), rest.subspan(i)};
+    SigPair pair{std::span<const Dec>(done.data(), done.size()), rest.subspan(i), &done_index,
+                 &todo_index};
     done.push_back(tr_decl(todo[i], pair));
+    done_index.add(done.back());
   }
   return tr_check_rec_def(Signature(), done);
 }
@@ -477,10 +482,12 @@ Signature tr_check_rec_def(const Signature& finished, const Signature& todo) {
   all.insert(all.end(), finished.begin(), finished.end());
   all.insert(all.end(), todo.begin(), todo.end());
   std::span<const Dec> whole(all);
+  // Checking a body replaces only bodies, which the index does not record.
+  const SigIndex index(whole);
   for (std::size_t i = finished.size(); i < all.size(); ++i) {
     if (!all[i].is_def()) continue;
     const Dec d = all[i];
-    SigPair pair{whole.first(i), whole.subspan(i)};
+    SigPair pair{whole.first(i), whole.subspan(i), &index, &index};
     Tm body = check_def_body(d.name, *d.body, d.type, d.n_implicit.value_or(0), pair);
     all[i].body = std::move(body);
   }
@@ -499,9 +506,11 @@ Tm check_def_body(const Id& x, const Tm& m, const Tp& a, int n, const SigPair& s
         Tm m2 = instantiate_metavar_tm(ctx, m1);
         std::vector<Id> unguarded{x};
         if (sig.local.data() + sig.local.size() == sig.global.data()) {
+          // An index that covers both parts covers the whole.
           check_guarded_in_tm(
               unguarded, m2,
-              std::span<const Dec>(sig.local.data(), sig.local.size() + sig.global.size()));
+              std::span<const Dec>(sig.local.data(), sig.local.size() + sig.global.size()),
+              sig.local_index == sig.global_index ? sig.local_index : nullptr);
         } else {
           Signature joined(sig.local.begin(), sig.local.end());
           joined.insert(joined.end(), sig.global.begin(), sig.global.end());

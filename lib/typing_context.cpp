@@ -295,29 +295,57 @@ std::string decls_from(std::span<const Dec> sig, std::size_t from) {
 }
 
 // The signature scans. Each gives the position of the entry named s, and fails on a malformed
-// entry that it passes on the way there. An index may replace a scan if it answers the same:
-// the first match, and the first malformed entry when that comes earlier.
+// entry that it passes on the way there. An index answers for them when it covers the part: the
+// first match, unless a malformed entry comes at or before it.
 
-std::optional<std::size_t> scan_local(Sym s, std::span<const Dec> local) {
+bool malformed_local(const Dec& d) {
+  if (d.is_def()) return !d.name.is_name() || d.n_implicit != 0;
+  return !d.name.is_name() || !d.n_implicit;
+}
+
+bool malformed_def(const Dec& d) { return d.is_def() && !d.name.is_name(); }
+
+[[noreturn]] void fail_local(std::span<const Dec> local, std::size_t i) {
+  if (local[i].is_def()) fail("malformed local signature [def]: \n" + decls_from(local, i));
+  fail("malformed local signature [decl]: \n" + decls_from(local, i));
+}
+
+[[noreturn]] void fail_global(std::span<const Dec> global, std::size_t i) {
+  fail("malformed global signature: \n" + decls_from(global, i));
+}
+
+// Whether a malformed entry at `bad` is met before (or at) the match at `hit`.
+bool passed_first(std::optional<std::size_t> bad, std::optional<std::size_t> hit) {
+  return bad && (!hit || *bad <= *hit);
+}
+
+std::optional<std::size_t> scan_local(Sym s, std::span<const Dec> local, const SigIndex* index) {
+  if (index && index->covers(local)) {
+    auto hit = index->first_named(s, local);
+    auto bad = index->first_malformed_local(local);
+    if (passed_first(bad, hit)) fail_local(local, *bad);
+    return hit;
+  }
   for (std::size_t i = 0; i < local.size(); ++i) {
     const Dec& d = local[i];
-    if (d.is_def()) {
-      if (!d.name.is_name() || d.n_implicit != 0)
-        fail("malformed local signature [def]: \n" + decls_from(local, i));
-    } else if (!d.name.is_name() || !d.n_implicit) {
-      fail("malformed local signature [decl]: \n" + decls_from(local, i));
-    }
+    if (malformed_local(d)) fail_local(local, i);
     if (d.name.sym() == s) return i;
   }
   return std::nullopt;
 }
 
 // Declarations are passed over untested: only definitions can be referenced forward.
-std::optional<std::size_t> scan_global(Sym s, std::span<const Dec> global) {
+std::optional<std::size_t> scan_global(Sym s, std::span<const Dec> global, const SigIndex* index) {
+  if (index && index->covers(global)) {
+    auto hit = index->first_def_named(s, global);
+    auto bad = index->first_malformed_def(global);
+    if (passed_first(bad, hit)) fail_global(global, *bad);
+    return hit;
+  }
   for (std::size_t i = 0; i < global.size(); ++i) {
     const Dec& d = global[i];
     if (!d.is_def()) continue;
-    if (!d.name.is_name()) fail("malformed global signature: \n" + decls_from(global, i));
+    if (malformed_def(d)) fail_global(global, i);
     if (d.name.sym() == s) return i;
   }
   return std::nullopt;
@@ -330,6 +358,94 @@ Lookup dec_lookup(const Dec& d) {
 
 }  // namespace
 
+SigIndex::SigIndex(std::span<const Dec> decs) {
+  slots_.reserve(decs.size());
+  next_any_.reserve(decs.size());
+  next_def_.reserve(decs.size());
+  for (const Dec& d : decs) add(d);
+}
+
+void SigIndex::link(Chain& c, std::vector<std::uint32_t>& next, std::uint32_t pos) {
+  if (c.first == kNone)
+    c.first = pos;
+  else
+    next[c.last] = pos;
+  c.last = pos;
+}
+
+void SigIndex::add(const Dec& d) {
+  if (broken_) return;
+  if (size_ == 0) base_ = &d;
+  if (&d != base_ + size_ || size_ == kNone - 1) {
+    broken_ = true;
+    return;
+  }
+  const std::uint32_t pos = size_++;
+  next_any_.push_back(kNone);
+  next_def_.push_back(kNone);
+  Slot& slot = slots_[d.name.sym()];
+  link(slot.any, next_any_, pos);
+  if (d.is_def()) link(slot.def, next_def_, pos);
+  if (malformed_local(d)) bad_local_.push_back(pos);
+  if (malformed_def(d)) bad_def_.push_back(pos);
+}
+
+bool SigIndex::covers(std::span<const Dec> part) const {
+  if (broken_) return false;
+  if (part.empty()) return true;
+  const auto at = reinterpret_cast<std::uintptr_t>(part.data());
+  const auto lo = reinterpret_cast<std::uintptr_t>(base_);
+  const auto hi = reinterpret_cast<std::uintptr_t>(base_ + size_);
+  return size_ > 0 && at >= lo && at < hi &&
+         part.size() <= static_cast<std::size_t>(base_ + size_ - part.data());
+}
+
+std::optional<std::size_t> SigIndex::in_part(std::uint32_t pos, std::span<const Dec> part) const {
+  if (pos == kNone) return std::nullopt;
+  const std::size_t from = static_cast<std::size_t>(part.data() - base_);
+  if (pos >= from + part.size()) return std::nullopt;
+  return pos - from;
+}
+
+// Each chain is walked from its first position up to the part's start: a name that occurs
+// once is found at once.
+std::optional<std::size_t> SigIndex::first_named(Sym s, std::span<const Dec> part) const {
+  if (part.empty()) return std::nullopt;
+  auto it = slots_.find(s);
+  if (it == slots_.end()) return std::nullopt;
+  const std::size_t from = static_cast<std::size_t>(part.data() - base_);
+  std::uint32_t pos = it->second.any.first;
+  while (pos != kNone && pos < from) pos = next_any_[pos];
+  return in_part(pos, part);
+}
+
+std::optional<std::size_t> SigIndex::first_def_named(Sym s, std::span<const Dec> part) const {
+  if (part.empty()) return std::nullopt;
+  auto it = slots_.find(s);
+  if (it == slots_.end()) return std::nullopt;
+  const std::size_t from = static_cast<std::size_t>(part.data() - base_);
+  std::uint32_t pos = it->second.def.first;
+  while (pos != kNone && pos < from) pos = next_def_[pos];
+  return in_part(pos, part);
+}
+
+namespace {
+std::uint32_t first_from(const std::vector<std::uint32_t>& sorted, std::size_t from) {
+  auto it = std::lower_bound(sorted.begin(), sorted.end(), from);
+  return it == sorted.end() ? UINT32_MAX : *it;
+}
+}  // namespace
+
+std::optional<std::size_t> SigIndex::first_malformed_local(std::span<const Dec> part) const {
+  if (part.empty()) return std::nullopt;
+  return in_part(first_from(bad_local_, static_cast<std::size_t>(part.data() - base_)), part);
+}
+
+std::optional<std::size_t> SigIndex::first_malformed_def(std::span<const Dec> part) const {
+  if (part.empty()) return std::nullopt;
+  return in_part(first_from(bad_def_, static_cast<std::size_t>(part.data() - base_)), part);
+}
+
 std::optional<Lookup> find_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
   if (const CtxEntry* e = find_binding(ctx, x.sym())) {
     if (e->kind == EntryKind::CtxFree) return Lookup{e->tp, LookupKind::IdFree, 0, Tm()};
@@ -339,12 +455,13 @@ std::optional<Lookup> find_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
 }
 
 std::optional<Lookup> find_id_sig_local(const Sym& s, const SigPair& sig) {
-  if (auto i = scan_local(s, sig.local)) return dec_lookup(sig.local[*i]);
-  return find_id_sig_global(s, sig.global);
+  if (auto i = scan_local(s, sig.local, sig.local_index)) return dec_lookup(sig.local[*i]);
+  return find_id_sig_global(s, sig.global, sig.global_index);
 }
 
-std::optional<Lookup> find_id_sig_global(const Sym& s, std::span<const Dec> global) {
-  auto i = scan_global(s, global);
+std::optional<Lookup> find_id_sig_global(const Sym& s, std::span<const Dec> global,
+                                         const SigIndex* index) {
+  auto i = scan_global(s, global, index);
   if (!i) return std::nullopt;
   const Dec& d = global[*i];
   // During the first pass a definition's count is still absent: its body is unchecked.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -111,11 +112,60 @@ class Ctx {
 // ----- Signatures as seen by lookups -----
 // The local signature (declarations already checked, with counts) and the global signature
 // (the declaration being checked and all that follow). Views into arrays owned by the caller.
-// Lookups scan them linearly; an index may answer instead if it gives the same first match and
-// fails on the same malformed entry that the scan would pass first.
+// Lookups scan them linearly, or ask an index over the array that a part lies in: it gives the
+// same first match and fails on the same malformed entry that the scan would pass first.
+class SigIndex;
 struct SigPair {
   std::span<const Dec> local;
   std::span<const Dec> global;
+  // Optional; a part that its index does not cover is scanned.
+  const SigIndex* local_index = nullptr;
+  const SigIndex* global_index = nullptr;
+};
+
+// An index by name text over one array of declarations, added in order: for any stretch of the
+// indexed entries it finds, in constant time for unique names, the first entry with a given
+// text, the first definition with it, and the first entry that a local or a global scan would
+// reject as malformed. It records the names, kinds and counts that the entries had when they
+// were added; these must not change afterwards (bodies may).
+class SigIndex {
+ public:
+  SigIndex() = default;
+  explicit SigIndex(std::span<const Dec> decs);
+  // Adds d, which must lie in the array just after the entries already indexed; any other entry
+  // disables the index, and every lookup scans.
+  void add(const Dec& d);
+  // Whether every entry of `part` is indexed.
+  bool covers(std::span<const Dec> part) const;
+
+  // The positions within `part`, which covers() must accept.
+  std::optional<std::size_t> first_named(Sym s, std::span<const Dec> part) const;
+  std::optional<std::size_t> first_def_named(Sym s, std::span<const Dec> part) const;
+  // A Decl without a Name or a count, a Def without a Name or with a count other than 0.
+  std::optional<std::size_t> first_malformed_local(std::span<const Dec> part) const;
+  // A Def without a Name (declarations are not looked at).
+  std::optional<std::size_t> first_malformed_def(std::span<const Dec> part) const;
+
+ private:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+  struct Chain {
+    std::uint32_t first = kNone, last = kNone;
+  };
+  struct Slot {
+    Chain any, def;
+  };
+  std::optional<std::size_t> in_part(std::uint32_t pos, std::span<const Dec> part) const;
+  static void link(Chain& c, std::vector<std::uint32_t>& next, std::uint32_t pos);
+
+  const Dec* base_ = nullptr;
+  std::uint32_t size_ = 0;
+  bool broken_ = false;
+  std::unordered_map<Sym, Slot, SymHash> slots_;
+  // Per position: the next position with the same text, among all entries and among the
+  // definitions, ascending.
+  std::vector<std::uint32_t> next_any_, next_def_;
+  // Ascending positions of the malformed entries.
+  std::vector<std::uint32_t> bad_local_, bad_def_;
 };
 
 // ----- Lookup results -----
@@ -167,7 +217,8 @@ std::optional<Lookup> find_id(const Ctx& ctx, const Id& x, const SigPair& sig);
 std::optional<Lookup> find_id_sig_local(const Sym& s, const SigPair& sig);
 // Definitions only. Fails "malformed global signature: ..." or, for a definition whose body is
 // not checked yet, "definitions can only be forward referenced in defintiion body, ...".
-std::optional<Lookup> find_id_sig_global(const Sym& s, std::span<const Dec> global);
+std::optional<Lookup> find_id_sig_global(const Sym& s, std::span<const Dec> global,
+                                         const SigIndex* index = nullptr);
 // Fails "tcc85: lookup not found\n when looking up X in context " + the context line.
 Lookup lookup_id(const Ctx& ctx, const Id& x, const SigPair& sig);
 // As find_id, but a metavariable's entry gives IdRegular and the type is weak (to_weak may

@@ -12,8 +12,14 @@ namespace sigcheck {
 
 namespace {
 
-std::optional<Lookup> find_in(const Sym& s, std::span<const Dec> sig) {
-  return find_id_sig_local(s, SigPair{sig, sig});
+// The signature with its index, as both parts of the lookups' pair.
+struct Sig {
+  std::span<const Dec> decs;
+  const SigIndex* index;
+};
+
+std::optional<Lookup> find_in(const Sym& s, const Sig& sig) {
+  return find_id_sig_local(s, SigPair{sig.decs, sig.decs, sig.index, sig.index});
 }
 
 std::string guarded_line(const std::vector<Id>& path, const Tm& m) {
@@ -43,14 +49,14 @@ class PathEntry {
   std::vector<Id>& path_;
 };
 
-void guarded_in_tm(std::vector<Id>& path, const Tm& m, std::span<const Dec> sig);
+void guarded_in_tm(std::vector<Id>& path, const Tm& m, const Sig& sig);
 
-void guarded_in_spine(std::vector<Id>& path, const Spine& sp, std::span<const Dec> sig) {
+void guarded_in_spine(std::vector<Id>& path, const Spine& sp, const Sig& sig) {
   stack_guard();
   for (const Tm& arg : sp) guarded_in_tm(path, arg, sig);
 }
 
-void guarded_in_head_spine(std::vector<Id>& path, const Tm& m, std::span<const Dec> sig) {
+void guarded_in_head_spine(std::vector<Id>& path, const Tm& m, const Sig& sig) {
   stack_guard();
   const Id& h = m.head();
   if (!h.is_name()) fail("valid15: check_guarded_in should not contain any gen or placeholder at ");
@@ -62,7 +68,7 @@ void guarded_in_head_spine(std::vector<Id>& path, const Tm& m, std::span<const D
   }
   if (found->kind == LookupKind::IdConstant) {
     // A cotype constructor guards everything beneath it, so its arguments are not walked.
-    if (!classify_tp(found->type, sig)) guarded_in_spine(path, m.spine(), sig);
+    if (!classify_tp(found->type, sig.decs, sig.index)) guarded_in_spine(path, m.spine(), sig);
     return;
   }
   if (std::find(path.begin(), path.end(), h) != path.end()) {
@@ -75,7 +81,7 @@ void guarded_in_head_spine(std::vector<Id>& path, const Tm& m, std::span<const D
   guarded_in_tm(path, found->body, sig);
 }
 
-void guarded_in_tm(std::vector<Id>& path, const Tm& m, std::span<const Dec> sig) {
+void guarded_in_tm(std::vector<Id>& path, const Tm& m, const Sig& sig) {
   stack_guard();
   with_context([&] { return guarded_line(path, m); },
                [&] {
@@ -105,13 +111,13 @@ bool classify_kind(const Tp& k) {
   }
 }
 
-bool classify_tp(const Tp& a, std::span<const Dec> sig) {
+bool classify_tp(const Tp& a, std::span<const Dec> sig, const SigIndex* index) {
   const Tp* t = &a;
   while (t->is_pi()) t = &t->pi_body();
   if (!t->is_family_app()) fail("valid22: is not type");
   const Id& h = t->head();
   if (!h.is_name()) fail("gen/placeholder should not be here in validity checking");
-  std::optional<Lookup> found = find_in(h.sym(), sig);
+  std::optional<Lookup> found = find_in(h.sym(), Sig{sig, index});
   if (!found) fail("type family not found");
   return classify_kind(found->type);
 }
@@ -133,15 +139,16 @@ std::vector<Id> check_spine_is_weak(const Spine& sp) {
   return names;
 }
 
-void check_guarded_in_tm(const std::vector<Id>& unguarded, const Tm& m, std::span<const Dec> sig) {
+void check_guarded_in_tm(const std::vector<Id>& unguarded, const Tm& m, std::span<const Dec> sig,
+                         const SigIndex* index) {
   std::vector<Id> path = unguarded;
-  guarded_in_tm(path, m, sig);
+  guarded_in_tm(path, m, Sig{sig, index});
 }
 
 void check_guarded_in_spine(const std::vector<Id>& unguarded, const Spine& sp,
-                            std::span<const Dec> sig) {
+                            std::span<const Dec> sig, const SigIndex* index) {
   std::vector<Id> path = unguarded;
-  guarded_in_spine(path, sp, sig);
+  guarded_in_spine(path, sp, Sig{sig, index});
 }
 
 }  // namespace sigcheck
