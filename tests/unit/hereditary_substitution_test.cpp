@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -572,6 +574,392 @@ TEST(Large, LongPiChainsAndSpines) {
     for (int i = 0; i < n; ++i) arrows = mk_arrow(fam("nat"), arrows);
     EXPECT_EQ(h_sub_feed_spine_tp(Spine(xs), arrows), fam("nat"));
   });
+}
+
+// ----- A recursive reference, for differential testing -----
+//
+// Each function below is the plain recursive algorithm, one call per node, with its handler
+// around the whole call. The library walks chains in loops; the test compares the two on
+// random inputs: results, messages and the names drawn. Calls are qualified with ref::, as
+// argument-dependent lookup would find the library's functions too.
+namespace ref {
+
+Tm eta_expand(const Tm& m, const WeakTp& w) {
+  if (m.is_lam()) return w.is_arrow() ? mk_lam(m.binder(), ref::eta_expand(m.body(), w.cod())) : m;
+  if (!w.is_arrow()) return m;
+  Id z = Id::name(nextz());
+  Tm arg = ref::eta_expand(mk_var(z), w.dom());
+  return mk_lam(z, ref::eta_expand(mk_head_spine(m.head(), m.spine().append(arg)), w.cod()));
+}
+
+Tm hered_eta_contract(const Tm& m);
+
+Tm removes_spine_tail(const Id& x, const Tm& m) {
+  if (m.spine().empty()) fail(kNoContract);
+  Tm c = ref::hered_eta_contract(m.spine().back());
+  if (!(c.spine().empty() && c.head() == x)) fail(kNoContract);
+  return mk_head_spine(m.head(), m.spine().take(m.spine().size() - 1));
+}
+
+Tm hered_eta_contract(const Tm& m0) {
+  Tm m = m0;
+  for (;;) {
+    if (m.is_head_spine()) return m;
+    if (m.binder().is_placeholder()) fail("unexpected placeholder");
+    if (m.body().is_head_spine())
+      m = ref::removes_spine_tail(m.binder(), m.body());
+    else
+      m = mk_lam(m.binder(), ref::hered_eta_contract(m.body()));
+  }
+}
+
+bool occurs_in_tm(const Id& x, const Tm& m);
+bool occurs_in_spine(const Id& x, const Spine& sp) {
+  for (const Tm& m : sp)
+    if (ref::occurs_in_tm(x, m)) return true;
+  return false;
+}
+bool occurs_in_tm(const Id& x, const Tm& m) {
+  if (x.is_placeholder()) return false;
+  if (m.is_head_spine()) return m.head() == x || ref::occurs_in_spine(x, m.spine());
+  return m.binder() != x && ref::occurs_in_tm(x, m.body());
+}
+bool occurs_in_tp(const Id& x, const Tp& t) {
+  if (x.is_placeholder()) return false;
+  switch (t.kind()) {
+    case TpKind::Type:
+    case TpKind::CoType:
+      return false;
+    case TpKind::FamilyApp:
+      return t.head() == x || ref::occurs_in_spine(x, t.spine());
+    case TpKind::Pi:
+      if (ref::occurs_in_tp(x, t.domain())) return true;
+      return t.binder() != x && ref::occurs_in_tp(x, t.pi_body());
+  }
+  return false;
+}
+
+bool checks(const Id& nw, const Id& old) {
+  if (nw.is_placeholder()) fail("cannot rename to a placeholder");
+  if (nw.is_gen()) fail("cannot rename to a gen");
+  if (old.is_placeholder()) return false;
+  if (old.is_gen()) fail("warning: Gen subst hs7");
+  return true;
+}
+
+Tm rename_in_tm(const Id& nw, const Id& old, const Tm& m) {
+  if (!checks(nw, old)) return m;
+  if (m.is_head_spine()) {
+    std::vector<Tm> args;
+    for (const Tm& a : m.spine()) args.push_back(ref::rename_in_tm(nw, old, a));
+    return mk_head_spine(m.head() == old ? nw : m.head(), Spine(std::move(args)));
+  }
+  const Id& y = m.binder();
+  if (y == old) return m;
+  if (y == nw) {
+    Id z = Id::name(nextz());
+    Tm body1 = ref::rename_in_tm(z, y, m.body());
+    return mk_lam(z, ref::rename_in_tm(nw, old, body1));
+  }
+  return mk_lam(y, ref::rename_in_tm(nw, old, m.body()));
+}
+
+Tp rename_in_tp(const Id& nw, const Id& old, const Tp& t) {
+  if (!checks(nw, old)) return t;
+  switch (t.kind()) {
+    case TpKind::Type:
+    case TpKind::CoType:
+      return t;
+    case TpKind::FamilyApp: {
+      std::vector<Tm> args;
+      for (const Tm& a : t.spine()) args.push_back(ref::rename_in_tm(nw, old, a));
+      return mk_family_app(t.head() == old ? nw : t.head(), Spine(std::move(args)));
+    }
+    case TpKind::Pi:
+      break;
+  }
+  const Id& y = t.binder();
+  if (y == old) return mk_pi(y, ref::rename_in_tp(nw, old, t.domain()), t.pi_body());
+  if (y == nw) {
+    Id z = Id::name(nextz());
+    Tp b1 = ref::rename_in_tp(z, y, t.pi_body());
+    Tp b2 = ref::rename_in_tp(nw, old, b1);
+    Tp a = ref::rename_in_tp(nw, old, t.domain());
+    return mk_pi(z, a, b2);
+  }
+  Tp b = ref::rename_in_tp(nw, old, t.pi_body());
+  Tp a = ref::rename_in_tp(nw, old, t.domain());
+  return mk_pi(y, a, b);
+}
+
+Tm h_sub_in_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m);
+
+Tm h_sub_feed_spine(const Spine& sp0, const Tm& m0, const WeakTp& w0) {
+  Spine sp = sp0;
+  Tm m = m0;
+  WeakTp w = w0;
+  for (;;) {
+    if (sp.empty()) return m;
+    if (!w.is_arrow())
+      fail("h_sub 80 : type mismatch, cannot sub (feed) " + ds_spine(sp) + " into " + ds_tm(m) +
+           " at index " + ds_weaktp(w));
+    if (m.is_lam()) {
+      m = ref::h_sub_in_tm(sp[0], w.dom(), m.binder(), m.body());
+      w = WeakTp(w.cod());
+      sp = sp.drop_front(1);
+    } else {
+      m = ref::eta_expand(m, mk_warrow(mk_wbase(), mk_wbase()));
+    }
+  }
+}
+
+template <class F>
+auto handled(const std::string& line, F&& f) {
+  try {
+    return f();
+  } catch (Failure& e) {
+    e.append(line);
+    throw;
+  }
+}
+
+Tm h_sub_in_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
+  return handled("\n when substituting tm " + ds_tm(n) + " for " + ds_id(x) + " into tm " +
+                     ds_tm(m) + " at index " + ds_weaktp(a),
+                 [&]() -> Tm {
+                   if (x.is_placeholder()) return m;
+                   if (m.is_head_spine()) {
+                     std::vector<Tm> args;
+                     for (const Tm& arg : m.spine()) args.push_back(ref::h_sub_in_tm(n, a, x, arg));
+                     if (m.head() == x) return ref::h_sub_feed_spine(Spine(std::move(args)), n, a);
+                     return mk_head_spine(m.head(), Spine(std::move(args)));
+                   }
+                   const Id& y = m.binder();
+                   if (y == x) return m;
+                   if (ref::occurs_in_tm(y, n)) {
+                     Id z = Id::name(nextz());
+                     Tm body1 = ref::rename_in_tm(z, y, m.body());
+                     return mk_lam(z, ref::h_sub_in_tm(n, a, x, body1));
+                   }
+                   return mk_lam(y, ref::h_sub_in_tm(n, a, x, m.body()));
+                 });
+}
+
+Tp h_sub_in_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
+  return handled("\n when substituting tm " + ds_tm(n) + " for " + ds_id(x) + " into tp " +
+                     ds_tp(t) + " at index " + ds_weaktp(a),
+                 [&]() -> Tp {
+                   if (x.is_placeholder()) return t;
+                   switch (t.kind()) {
+                     case TpKind::Type:
+                     case TpKind::CoType:
+                       return t;
+                     case TpKind::FamilyApp: {
+                       if (t.head() == x) fail("cannot substititute for type name");
+                       std::vector<Tm> args;
+                       for (const Tm& arg : t.spine())
+                         args.push_back(ref::h_sub_in_tm(n, a, x, arg));
+                       return mk_family_app(t.head(), Spine(std::move(args)));
+                     }
+                     case TpKind::Pi:
+                       break;
+                   }
+                   const Id& y = t.binder();
+                   if (y == x) return mk_pi(y, ref::h_sub_in_tp(n, a, x, t.domain()), t.pi_body());
+                   if (ref::occurs_in_tm(y, n)) {
+                     Id z = Id::name(nextz());
+                     Tp b1 = ref::rename_in_tp(z, y, t.pi_body());
+                     Tp b = ref::h_sub_in_tp(n, a, x, b1);
+                     Tp d = ref::h_sub_in_tp(n, a, x, t.domain());
+                     return mk_pi(z, d, b);
+                   }
+                   Tp b = ref::h_sub_in_tp(n, a, x, t.pi_body());
+                   Tp d = ref::h_sub_in_tp(n, a, x, t.domain());
+                   return mk_pi(y, d, b);
+                 });
+}
+
+Tp h_sub_feed_spine_tp(const Spine& sp, const Tp& s) {
+  return handled("\n when attempting to feed " + ds_spine(sp) + " into " + ds_tp(s), [&]() -> Tp {
+    if (sp.empty()) return s;
+    if (!s.is_pi()) fail("hs180 : during metavar instantiation, spine length disagrees");
+    WeakTp a = to_weak(s.domain());
+    Tp next = ref::h_sub_in_tp(sp[0], a, s.binder(), s.pi_body());
+    return ref::h_sub_feed_spine_tp(sp.drop_front(1), next);
+  });
+}
+
+Tp h_sub_tp_in_tp(const Tp& s, const Id& x, const Tp& t) {
+  return handled(
+      "\n when substituting tp " + ds_tp(s) + " for " + ds_id(x) + " into tp " + ds_tp(t),
+      [&]() -> Tp {
+        if (x.is_placeholder()) return t;
+        if (x.is_name())
+          fail("cannot substitute regular var for types, only metavars can range over types");
+        switch (t.kind()) {
+          case TpKind::Type:
+          case TpKind::CoType:
+            return t;
+          case TpKind::FamilyApp:
+            if (t.head() == x) return ref::h_sub_feed_spine_tp(t.spine(), s);
+            if (ref::occurs_in_spine(x, t.spine())) fail("hs165: type metavar occurs in temrs");
+            return t;
+          case TpKind::Pi:
+            break;
+        }
+        const Id& y = t.binder();
+        if (y == x) return mk_pi(y, ref::h_sub_tp_in_tp(s, x, t.domain()), t.pi_body());
+        if (ref::occurs_in_tp(y, s)) {
+          Id z = Id::name(nextz());
+          Tp b1 = ref::rename_in_tp(z, y, t.pi_body());
+          Tp b = ref::h_sub_tp_in_tp(s, x, b1);
+          Tp d = ref::h_sub_tp_in_tp(s, x, t.domain());
+          return mk_pi(z, d, b);
+        }
+        Tp b = ref::h_sub_tp_in_tp(s, x, t.pi_body());
+        Tp d = ref::h_sub_tp_in_tp(s, x, t.domain());
+        return mk_pi(y, d, b);
+      });
+}
+
+}  // namespace ref
+
+// Random small terms and types over a few names, chosen so that binders often capture, equal
+// the variable or clash with the fresh names ("z_3"), and that Gens and placeholders appear.
+class Random {
+ public:
+  explicit Random(unsigned seed) : rng_(seed) {}
+  int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  Id id() {
+    static const Id pool[] = {N("x"), N("y"), N("w"), N("f"), N("z_3"), Id::gen("u_2"), P};
+    int i = pick(20);
+    return pool[i < 14 ? i % 5 : i < 17 ? 5 : 6];
+  }
+  Tm tm(int depth) {
+    if (depth <= 0 || pick(3) == 0) return mk_var(id());
+    if (pick(2) == 0) return mk_lam(id(), tm(depth - 1));
+    std::vector<Tm> args;
+    for (int k = pick(4); k > 0; --k) args.push_back(tm(depth - 1));
+    return mk_head_spine(id(), Spine(std::move(args)));
+  }
+  Spine spine(int depth) {
+    std::vector<Tm> args;
+    for (int k = pick(4); k > 0; --k) args.push_back(tm(depth));
+    return Spine(std::move(args));
+  }
+  Tp tp(int depth) {
+    int c = depth <= 0 ? pick(2) + 2 : pick(6);
+    if (c <= 1) return mk_pi(id(), tp(depth - 1), tp(depth - 1));
+    if (c == 2) return pick(2) ? mk_type() : mk_cotype();
+    static const Id heads[] = {N("F"), N("G"), N("x"), Id::gen("u_2"), P};
+    return mk_family_app(heads[pick(10) % 5], spine(depth - 1));
+  }
+  WeakTp weak(int depth) {
+    int c = depth <= 0 ? 3 : pick(4);
+    if (c <= 1) return mk_warrow(weak(depth - 1), weak(depth - 1));
+    return pick(4) ? mk_wbase() : mk_wmeta(Sym::intern("u_4"));
+  }
+
+ private:
+  std::mt19937 rng_;
+};
+
+// The result (or failure message) of f and the names it drew, from a counter at 1.
+template <class T>
+struct Outcome {
+  std::optional<T> value;
+  std::string message;
+  std::uint64_t drawn;
+};
+
+template <class F>
+auto outcome(F&& f) {
+  using T = decltype(f());
+  reset_uid_counter();
+  Outcome<T> o;
+  try {
+    o.value = f();
+  } catch (const Failure& e) {
+    o.message = e.message();
+  }
+  o.drawn = uid_counter - 1;
+  return o;
+}
+
+std::string show(const Tm& m) { return ds_tm(m); }
+std::string show(const Tp& t) { return ds_tp(t); }
+std::string show(bool b) { return b ? "true" : "false"; }
+
+template <class T>
+bool same(const Outcome<T>& a, const Outcome<T>& b) {
+  if (a.drawn != b.drawn || a.message != b.message || a.value.has_value() != b.value.has_value())
+    return false;
+  return !a.value || *a.value == *b.value;
+}
+
+template <class Lib, class Ref>
+void compare(const std::string& what, Lib&& lib, Ref&& ref, int& mismatches) {
+  auto l = outcome(lib);
+  auto r = outcome(ref);
+  if (same(l, r) || ++mismatches > 5) return;
+  ADD_FAILURE() << what << "\n  library:   " << (l.value ? show(*l.value) : l.message) << " ("
+                << l.drawn << " names)\n  reference: " << (r.value ? show(*r.value) : r.message)
+                << " (" << r.drawn << " names)";
+}
+
+TEST(HSub, MatchesTheRecursiveAlgorithm) {
+  int mismatches = 0;
+  for (unsigned seed = 0; seed < 10000; ++seed) {
+    Random g(seed);
+    int d = 1 + g.pick(4);
+    Tm m = g.tm(d), n = g.tm(d - 1);
+    // Half the time, terms that contract and a substituend shaped by its index.
+    WeakTp w = g.weak(3);
+    if (g.pick(2)) {
+      reset_uid_counter();
+      n = ref::eta_expand(n, w);
+      m = ref::eta_expand(m, g.weak(2));
+    }
+    Tp t = g.tp(d), s = g.tp(d - 1);
+    Spine sp = g.spine(d - 1);
+    Id x = g.id(), y = g.id();
+    Id u = g.pick(4) ? Id::gen("u_2") : g.id();  // mostly a metavariable
+    std::string at = "seed " + std::to_string(seed) + ": ";
+    std::string mt = ds_tm(m), tt = ds_tp(t);
+    compare(
+        at + "eta_expand " + mt, [&] { return eta_expand(m, w); },
+        [&] { return ref::eta_expand(m, w); }, mismatches);
+    compare(
+        at + "contract " + mt, [&] { return hered_eta_contract(m); },
+        [&] { return ref::hered_eta_contract(m); }, mismatches);
+    compare(
+        at + "occurs tm " + mt, [&] { return occurs_in_tm(x, m); },
+        [&] { return ref::occurs_in_tm(x, m); }, mismatches);
+    compare(
+        at + "occurs tp " + tt, [&] { return occurs_in_tp(x, t); },
+        [&] { return ref::occurs_in_tp(x, t); }, mismatches);
+    compare(
+        at + "rename tm " + mt, [&] { return rename_in_tm(x, y, m); },
+        [&] { return ref::rename_in_tm(x, y, m); }, mismatches);
+    compare(
+        at + "rename tp " + tt, [&] { return rename_in_tp(x, y, t); },
+        [&] { return ref::rename_in_tp(x, y, t); }, mismatches);
+    compare(
+        at + "h_sub_in_tm " + mt, [&] { return h_sub_in_tm(n, w, x, m); },
+        [&] { return ref::h_sub_in_tm(n, w, x, m); }, mismatches);
+    compare(
+        at + "h_sub_in_tp " + tt, [&] { return h_sub_in_tp(n, w, x, t); },
+        [&] { return ref::h_sub_in_tp(n, w, x, t); }, mismatches);
+    compare(
+        at + "feed " + mt, [&] { return h_sub_feed_spine(sp, m, w); },
+        [&] { return ref::h_sub_feed_spine(sp, m, w); }, mismatches);
+    compare(
+        at + "h_sub_tp_in_tp " + tt, [&] { return h_sub_tp_in_tp(s, u, t); },
+        [&] { return ref::h_sub_tp_in_tp(s, u, t); }, mismatches);
+    compare(
+        at + "feed tp " + tt, [&] { return h_sub_feed_spine_tp(sp, t); },
+        [&] { return ref::h_sub_feed_spine_tp(sp, t); }, mismatches);
+  }
 }
 
 }  // namespace
