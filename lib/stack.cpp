@@ -2,7 +2,7 @@
 
 #include <pthread.h>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SIGCHECK_ASAN)
 #include <sanitizer/asan_interface.h>
 #include <unwind.h>
 #endif
@@ -52,7 +52,7 @@ void stack_guard_slow() {
   stack_exhausted();
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SIGCHECK_ASAN)
 thread_local std::uintptr_t stack_low_water = UINTPTR_MAX;
 
 // AddressSanitizer clears the poison of the frames that an exception unwinds only when the
@@ -110,7 +110,7 @@ void run_on_large_stack(const std::function<void()>& f, std::size_t bytes) {
 
 }  // namespace sigcheck
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SIGCHECK_ASAN)
 // Linked with --wrap=__gxx_personality_v0 in sanitizer builds.
 extern "C" _Unwind_Reason_Code __real___gxx_personality_v0(int, _Unwind_Action, std::uint64_t,
                                                            _Unwind_Exception*, _Unwind_Context*);

@@ -7,6 +7,16 @@
 #include <exception>
 #include <functional>
 
+// AddressSanitizer builds: gcc defines __SANITIZE_ADDRESS__, clang (before 17) only answers
+// __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define SIGCHECK_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SIGCHECK_ASAN 1
+#endif
+#endif
+
 namespace sigcheck {
 
 class ResourceError : public std::exception {
@@ -16,7 +26,7 @@ class ResourceError : public std::exception {
 
 namespace detail {
 extern thread_local std::uintptr_t stack_limit;
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SIGCHECK_ASAN)
 // The deepest frame seen by a guard since the last catch; see stack.cpp.
 extern thread_local std::uintptr_t stack_low_water;
 #endif
@@ -27,7 +37,7 @@ void stack_guard_slow();
 // Cheap: one thread-local load and a compare. The first call on a thread measures its stack.
 inline void stack_guard() {
   auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SIGCHECK_ASAN)
   if (here < detail::stack_low_water) detail::stack_low_water = here;
 #endif
   if (here < detail::stack_limit) detail::stack_guard_slow();
@@ -37,7 +47,7 @@ inline void stack_guard() {
 // for it. Whatever f throws is rethrown on the calling thread.
 // Deep enough for a million nested applications, shallow enough that a runaway unfolding is
 // stopped within seconds. Sanitizer builds have frames several times larger.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SIGCHECK_ASAN)
 inline constexpr std::size_t kLargeStack = std::size_t{2} << 30;
 #else
 inline constexpr std::size_t kLargeStack = std::size_t{512} << 20;
