@@ -148,7 +148,7 @@ std::pair<Ctx, Tp> abs_tp(const Ctx& ctx, const Tp& a, Implicits& imps, const Si
             return {ctx, a};
           case TpKind::Pi: {
             auto [ctx1, d1] = abs_tp(ctx, a.domain(), imps, sig);
-            return with_new_name(ctx1, a.binder(), d1, [&](const Ctx& c) -> std::pair<Ctx, Tp> {
+            return with_new_name(ctx1, a.binder(), d1, [&, &d1 = d1](const Ctx& c) -> std::pair<Ctx, Tp> {
               auto [c2, b1] = abs_tp(c, a.pi_body(), imps, sig);
               return {c2, mk_pi(a.binder(), d1, b1)};
             });
@@ -182,7 +182,8 @@ std::pair<Ctx, Tm> abs_tm(const Ctx& ctx, const Tm& m, const Tp& a, Implicits& i
         if (m.is_lam() && a.is_pi()) {
           auto [z, b1, c1] = unify_bnd_tm_tp({m.binder(), m.body()}, {a.binder(), a.pi_body()});
           // The domain is bound as it stands: the walk of the enclosing type covers it.
-          return with_new_name(ctx, z, a.domain(), [&](const Ctx& c) -> std::pair<Ctx, Tm> {
+          return with_new_name(ctx, z, a.domain(), [&, &z = z, &b1 = b1, &c1 = c1](const Ctx& c)
+                                                       -> std::pair<Ctx, Tm> {
             auto [c2, b2] = abs_tm(c, b1, c1, imps, sig);
             return {c2, mk_lam(z, b2)};
           });
@@ -241,7 +242,8 @@ std::pair<Ctx, Tp> tr_kind(const Tp& k, const Ctx& ctx, const SigPair& sig) {
         if (is_sort(k)) return {ctx, k};
         if (!k.is_pi()) fail("tr_kind: not a kind");
         auto [ctx1, a1] = tr_type_cotype(k.domain(), ctx, sig);
-        return with_new_name(ctx1, k.binder(), a1, [&](const Ctx& c) -> std::pair<Ctx, Tp> {
+        return with_new_name(ctx1, k.binder(), a1, [&, &a1 = a1](const Ctx& c)
+                                                       -> std::pair<Ctx, Tp> {
           auto [c2, b1] = tr_kind(k.pi_body(), c, sig);
           return {c2, mk_pi(k.binder(), a1, b1)};
         });
@@ -267,7 +269,7 @@ std::pair<Ctx, Tp> tr_type_cotype(const Tp& a, const Ctx& ctx, const SigPair& si
                 "kind, cannot quantify over kinds");
           case TpKind::Pi: {
             auto [ctx1, d1] = tr_type_cotype(a.domain(), ctx, sig);
-            return with_new_name(ctx1, a.binder(), d1, [&](const Ctx& c) -> std::pair<Ctx, Tp> {
+            return with_new_name(ctx1, a.binder(), d1, [&, &d1 = d1](const Ctx& c) -> std::pair<Ctx, Tp> {
               auto [c2, b1] = tr_type_cotype(a.pi_body(), c, sig);
               return {c2, mk_pi(a.binder(), d1, b1)};
             });
@@ -336,7 +338,8 @@ std::tuple<Ctx, Tm, Tp> tr_check_type(const Tm& m, const Tp& a, const Ctx& ctx,
           if (m.is_head_spine()) return tr_check_type(eta_expand(m, to_weak(a)), a, ctx, sig);
           auto [z, c1, b1] = unify_bnd_tp_tm({a.binder(), a.pi_body()}, {m.binder(), m.body()});
           auto [ctx2, mt] = with_new_name(ctx, z, a.domain(),
-                                          [&](const Ctx& c) -> std::pair<Ctx, std::pair<Tm, Tp>> {
+                                          [&, &z = z, &b1 = b1, &c1 = c1](const Ctx& c)
+                                              -> std::pair<Ctx, std::pair<Tm, Tp>> {
                                             auto [c2, b2, t] = tr_check_type(b1, c1, c, sig);
                                             return {c2, {mk_lam(z, b2), mk_pi(z, a.domain(), t)}};
                                           });
