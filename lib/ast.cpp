@@ -44,6 +44,75 @@ Sym Id::underscore() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Node allocation: one free list per size, in steps of 8 bytes, carved from large blocks that
+// are never given back. Each thread has its own lists; a node freed on another thread than the
+// one that made it joins the freeing thread's list, which is safe because blocks live as long
+// as the process. Under AddressSanitizer every node is a separate allocation, so that a use
+// after free is still caught.
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolNodes = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPoolNodes = false;
+#else
+constexpr bool kPoolNodes = true;
+#endif
+#else
+constexpr bool kPoolNodes = true;
+#endif
+
+constexpr std::size_t kStep = 8;
+constexpr std::size_t kMaxPooled = 256;
+constexpr std::size_t kBlock = std::size_t{1} << 20;
+
+struct FreeCell {
+  FreeCell* next;
+};
+
+struct NodePool {
+  FreeCell* free[kMaxPooled / kStep + 1] = {};
+  char* next = nullptr;
+  char* end = nullptr;
+};
+
+thread_local NodePool node_pool;
+
+}  // namespace
+
+void* Node::operator new(std::size_t size) {
+  if (!kPoolNodes || size > kMaxPooled) return ::operator new(size);
+  const std::size_t c = (size + kStep - 1) / kStep;
+  NodePool& pool = node_pool;
+  if (FreeCell* f = pool.free[c]) {
+    pool.free[c] = f->next;
+    return f;
+  }
+  const std::size_t bytes = c * kStep;
+  if (static_cast<std::size_t>(pool.end - pool.next) < bytes) {
+    // The rest of the old block is left unused: less than one node.
+    pool.next = static_cast<char*>(::operator new(kBlock));
+    pool.end = pool.next + kBlock;
+  }
+  void* p = pool.next;
+  pool.next += bytes;
+  return p;
+}
+
+void Node::operator delete(void* p, std::size_t size) noexcept {
+  if (!p) return;
+  if (!kPoolNodes || size > kMaxPooled) {
+    ::operator delete(p);
+    return;
+  }
+  const std::size_t c = (size + kStep - 1) / kStep;
+  auto* f = static_cast<FreeCell*>(p);
+  f->next = node_pool.free[c];
+  node_pool.free[c] = f;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Deferred release: a node whose count drops to zero while another is being freed is queued,
 // so freeing a chain of any length uses constant stack.
 namespace {

@@ -71,11 +71,17 @@ class Id {
 // ---------------------------------------------------------------------------------------------
 // Intrusive reference counting, single-threaded. Node types derive from Node and pass their
 // deleter; release() defers nested frees to a work list so destruction never recurses.
+// Nodes are allocated from per-thread free lists of a few sizes: a check makes and drops
+// millions of small nodes. The count comes last so that a derived node's first small field
+// fills the padding after it.
 struct Node {
   using Deleter = void (*)(Node*);
   explicit Node(Deleter d) : deleter(d) {}
-  mutable std::uint32_t rc = 0;
   Deleter deleter;
+  mutable std::uint32_t rc = 0;
+
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
 };
 
 void release_node(Node* n);

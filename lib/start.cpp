@@ -37,10 +37,15 @@ std::string read_file(const std::string& path) {
 }
 
 std::string check_text(const std::string& text) {
-  auto tokens = lex_string(text);
-  auto tree = rawparse(tokens);
-  Signature sig = elaborateDec(tree);
+  // Each stage's input is freed as soon as the next stage has it, so the tokens and the parse
+  // tree do not stay for the check, nor the elaborated signature for the printing.
+  Signature sig;
+  {
+    Parseast tree = rawparse(lex_string(text));
+    sig = elaborateDec(tree);
+  }
   Signature checked = typecheckSig(sig);
+  sig = Signature();
   return ds_decl(checked);
 }
 

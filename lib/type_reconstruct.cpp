@@ -449,14 +449,16 @@ Signature tr_sig(const Signature& checked, const Signature& todo) {
   done.reserve(checked.size() + todo.size());
   done.insert(done.end(), checked.begin(), checked.end());
   std::span<const Dec> rest(todo);
-  // Lookups go through indexes: the checked list's grows with it, the input's is built once.
-  SigIndex done_index(done);
-  const SigIndex todo_index(rest);
-  for (std::size_t i = 0; i < todo.size(); ++i) {
-    SigPair pair{std::span<const Dec>(done.data(), done.size()), rest.subspan(i), &done_index,
-                 &todo_index};
-    done.push_back(tr_decl(todo[i], pair));
-    done_index.add(done.back());
+  {
+    // Lookups go through indexes: the checked list's grows with it, the input's is built once.
+    SigIndex done_index(done);
+    const SigIndex todo_index(rest);
+    for (std::size_t i = 0; i < todo.size(); ++i) {
+      SigPair pair{std::span<const Dec>(done.data(), done.size()), rest.subspan(i), &done_index,
+                   &todo_index};
+      done.push_back(tr_decl(todo[i], pair));
+      done_index.add(done.back());
+    }
   }
   return tr_check_rec_def(Signature(), done);
 }
