@@ -1,6 +1,7 @@
 #include "ast.h"
 
-#include <unordered_set>
+#include <cstring>
+#include <new>
 
 #include "failure.h"
 #include "stack.h"
@@ -8,33 +9,112 @@
 namespace sigcheck {
 
 // ---------------------------------------------------------------------------------------------
-// Symbols: a node-based set keeps every text at a stable address for the life of the process.
+// Symbols: an open-addressing table of (hash, data) pairs, doubled when half full, over records
+// carved from blocks that are never freed, so every text keeps its address for the life of the
+// process. The lexer interns every identifier and each fresh name is interned once, so the
+// table sees millions of lookups: a probe compares the full hash before any bytes, and growing
+// moves pairs without hashing a text again.
 namespace {
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-};
-struct TextEq {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const { return a == b; }
-};
-using SymTable = std::unordered_set<std::string, TextHash, TextEq>;
 
-SymTable& sym_table() {
-  static auto* table = new SymTable();
-  return *table;
+std::uint64_t text_hash(std::string_view s) {
+  constexpr std::uint64_t k1 = 0x9E3779B97F4A7C15ull, k2 = 0xD6E8FEB86659FD93ull;
+  std::uint64_t h = (s.size() + 1) * k1;
+  std::size_t i = 0;
+  auto mix = [&](std::uint64_t w) {
+    h = (h ^ w) * k1;
+    h ^= h >> 29;
+  };
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, s.data() + i, 8);
+    mix(w);
+  }
+  if (i < s.size()) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, s.data() + i, s.size() - i);
+    mix(w);
+  }
+  h ^= h >> 32;
+  h *= k2;
+  h ^= h >> 32;
+  return h;
 }
+
+// Rec: a record with the text in a field `text`.
+template <class Rec>
+class SymTable {
+ public:
+  SymTable() : slots_(std::size_t{1} << 14) {}
+
+  // The record of text, made by `make` (text, hash) on first sight.
+  template <class Make>
+  const Rec* find_or_add(std::string_view text, Make&& make) {
+    const std::uint64_t h = text_hash(text);
+    std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+      const Slot& slot = slots_[i];
+      if (!slot.rec) break;
+      if (slot.hash == h && slot.rec->text == text) return slot.rec;
+    }
+    if (2 * (used_ + 1) > slots_.size()) grow();
+    mask = slots_.size() - 1;
+    std::size_t i = h & mask;
+    while (slots_[i].rec) i = (i + 1) & mask;
+    slots_[i] = Slot{h, make(text, h)};
+    ++used_;
+    return slots_[i].rec;
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t hash;
+    const Rec* rec;  // null: free
+  };
+
+  void grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& s : old) {
+      if (!s.rec) continue;
+      std::size_t i = s.hash & mask;
+      while (slots_[i].rec) i = (i + 1) & mask;
+      slots_[i] = s;
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+};
+
+// Records of one type in blocks of their own, never freed.
+template <class T>
+T* carve() {
+  constexpr std::size_t kPerBlock = 1024;
+  static T* next = nullptr;
+  static std::size_t left = 0;
+  if (left == 0) {
+    next = static_cast<T*>(::operator new(kPerBlock * sizeof(T)));
+    left = kPerBlock;
+  }
+  --left;
+  return next++;
+}
+
 }  // namespace
 
 Sym Sym::intern(std::string_view text) {
-  auto& table = sym_table();
-  auto it = table.find(text);
-  if (it == table.end()) it = table.emplace(text).first;
-  return Sym(&*it);
+  static auto* table = new SymTable<Data>();
+  return Sym(table->find_or_add(text, [](std::string_view t, std::uint64_t h) {
+    // Two bits from the high end of the hash; the table's probes use the low end.
+    const std::uint64_t bloom =
+        (std::uint64_t{1} << (h >> 58)) | (std::uint64_t{1} << ((h >> 52) & 63));
+    return new (carve<Data>()) Data{std::string(t), bloom};
+  }));
 }
 
-const std::string* Sym::empty() {
-  static const std::string* e = &*sym_table().emplace("").first;
+const Sym::Data* Sym::empty() {
+  static const Data* e = intern("").p_;
   return e;
 }
 
@@ -139,7 +219,9 @@ void release_node(Node* n) {
 Spine::Spine(std::vector<Tm> items) {
   if (items.empty()) return;
   len_ = static_cast<std::uint32_t>(items.size());
-  node_ = Rc<SpineNode>(new SpineNode(std::move(items)));
+  std::uint64_t heads = 0;
+  for (const Tm& m : items) heads |= m.heads();
+  node_ = Rc<SpineNode>(new SpineNode(std::move(items), heads));
 }
 
 const Tm& Spine::operator[](std::size_t i) const { return node_->items[off_ + i]; }
@@ -167,6 +249,8 @@ Spine Spine::append(const Tm& m) const {
   return Spine(std::move(v));
 }
 
+std::uint64_t Spine::heads() const { return node_ ? node_->heads : 0; }
+
 bool Spine::same_node(const Spine& o) const {
   return node_.get() == o.node_.get() && off_ == o.off_ && len_ == o.len_;
 }
@@ -180,8 +264,16 @@ const Id& Tm::head() const { return node_->id; }
 const Tm& Tm::body() const { return static_cast<const LamNode*>(node_.get())->body; }
 const Spine& Tm::spine() const { return static_cast<const HsNode*>(node_.get())->spine; }
 
-Tm mk_lam(Id binder, Tm body) { return Tm(new LamNode(std::move(binder), std::move(body))); }
-Tm mk_head_spine(Id head, Spine spine) { return Tm(new HsNode(std::move(head), std::move(spine))); }
+std::uint64_t Tm::heads() const { return node_->heads; }
+
+Tm mk_lam(Id binder, Tm body) {
+  const std::uint64_t h = body.heads();
+  return Tm(new LamNode(binder, std::move(body), h));
+}
+Tm mk_head_spine(Id head, Spine spine) {
+  const std::uint64_t h = head.sym().bloom() | spine.heads();
+  return Tm(new HsNode(head, std::move(spine), h));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Tp. Type and cotype are shared singletons that are never freed.
@@ -193,19 +285,23 @@ const Tp& Tp::domain() const { return static_cast<const PiNode*>(node_.get())->d
 const Tp& Tp::pi_body() const { return static_cast<const PiNode*>(node_.get())->body; }
 const Spine& Tp::spine() const { return static_cast<const FamNode*>(node_.get())->spine; }
 
+std::uint64_t Tp::heads() const { return node_->heads; }
+
 Tp mk_type() {
-  static const Tp* t = new Tp(new TpNode(TpKind::Type, Id(), &delete_as<TpNode>));
+  static const Tp* t = new Tp(new TpNode(TpKind::Type, Id(), 0, &delete_as<TpNode>));
   return *t;
 }
 Tp mk_cotype() {
-  static const Tp* t = new Tp(new TpNode(TpKind::CoType, Id(), &delete_as<TpNode>));
+  static const Tp* t = new Tp(new TpNode(TpKind::CoType, Id(), 0, &delete_as<TpNode>));
   return *t;
 }
 Tp mk_pi(Id binder, Tp domain, Tp body) {
-  return Tp(new PiNode(std::move(binder), std::move(domain), std::move(body)));
+  const std::uint64_t h = domain.heads() | body.heads();
+  return Tp(new PiNode(binder, std::move(domain), std::move(body), h));
 }
 Tp mk_family_app(Id head, Spine spine) {
-  return Tp(new FamNode(std::move(head), std::move(spine)));
+  const std::uint64_t h = head.sym().bloom() | spine.heads();
+  return Tp(new FamNode(head, std::move(spine), h));
 }
 
 // ---------------------------------------------------------------------------------------------

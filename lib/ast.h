@@ -23,15 +23,27 @@ class Sym {
  public:
   Sym() : p_(empty()) {}
   static Sym intern(std::string_view text);
-  const std::string& str() const { return *p_; }
+  const std::string& str() const { return p_->text; }
   bool operator==(const Sym& o) const { return p_ == o.p_; }
   bool operator!=(const Sym& o) const { return p_ != o.p_; }
   std::size_t hash() const { return std::hash<const void*>()(p_); }
+  // Two bits of a 64-bit mask, chosen by the text: a mask made by or-ing the bits of some texts
+  // that lacks one of them holds no symbol with this text. Fixed for the life of the text.
+  std::uint64_t bloom() const { return p_->bloom; }
+  // How many live typing-context cells bind this text; kept by the typing context, so that a
+  // lookup of a text that no binding has skips the context.
+  std::uint32_t& binders() const { return p_->binders; }
 
  private:
-  explicit Sym(const std::string* p) : p_(p) {}
-  static const std::string* empty();
-  const std::string* p_;
+  friend class Id;
+  struct Data {
+    std::string text;
+    std::uint64_t bloom;
+    mutable std::uint32_t binders = 0;
+  };
+  explicit Sym(const Data* p) : p_(p) {}
+  static const Data* empty();
+  const Data* p_;
 };
 
 struct SymHash {
@@ -39,33 +51,35 @@ struct SymHash {
 };
 
 // ---------------------------------------------------------------------------------------------
-// Identifiers. Equality is structural: kind and text. The placeholder's text is "_".
+// Identifiers. Equality is structural: kind and text. The placeholder's text is "_". One word:
+// the text's pointer with the kind in its low bits.
 enum class IdKind : std::uint8_t { Placeholder, Name, Gen };
 
 class Id {
  public:
-  Id() : kind_(IdKind::Placeholder), text_(underscore()) {}
+  Id() : Id(IdKind::Placeholder, underscore()) {}
   static Id placeholder() { return Id(); }
   static Id name(Sym s) { return Id(IdKind::Name, s); }
   static Id name(std::string_view s) { return Id(IdKind::Name, Sym::intern(s)); }
   static Id gen(Sym s) { return Id(IdKind::Gen, s); }
   static Id gen(std::string_view s) { return Id(IdKind::Gen, Sym::intern(s)); }
 
-  IdKind kind() const { return kind_; }
-  bool is_placeholder() const { return kind_ == IdKind::Placeholder; }
-  bool is_name() const { return kind_ == IdKind::Name; }
-  bool is_gen() const { return kind_ == IdKind::Gen; }
-  Sym sym() const { return text_; }
-  const std::string& text() const { return text_.str(); }
+  IdKind kind() const { return static_cast<IdKind>(bits_ & kKindMask); }
+  bool is_placeholder() const { return kind() == IdKind::Placeholder; }
+  bool is_name() const { return kind() == IdKind::Name; }
+  bool is_gen() const { return kind() == IdKind::Gen; }
+  Sym sym() const { return Sym(reinterpret_cast<const Sym::Data*>(bits_ & ~kKindMask)); }
+  const std::string& text() const { return sym().str(); }
 
-  bool operator==(const Id& o) const { return kind_ == o.kind_ && text_ == o.text_; }
-  bool operator!=(const Id& o) const { return !(*this == o); }
+  bool operator==(const Id& o) const { return bits_ == o.bits_; }
+  bool operator!=(const Id& o) const { return bits_ != o.bits_; }
 
  private:
-  Id(IdKind k, Sym s) : kind_(k), text_(s) {}
+  static constexpr std::uintptr_t kKindMask = 3;
+  Id(IdKind k, Sym s)
+      : bits_(reinterpret_cast<std::uintptr_t>(s.p_) | static_cast<std::uintptr_t>(k)) {}
   static Sym underscore();
-  IdKind kind_;
-  Sym text_;
+  std::uintptr_t bits_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -151,6 +165,8 @@ class Spine {
   // A new spine with m added after the last argument (copies the items).
   Spine append(const Tm& m) const;
   bool same_node(const Spine& o) const;
+  // As Tm::heads, for the whole array that the view lies in.
+  std::uint64_t heads() const;
 
  private:
   Rc<SpineNode> node_;
@@ -170,6 +186,10 @@ class Tm {
   const Spine& spine() const;
   bool same_node(const Tm& o) const { return node_.get() == o.node_.get(); }
   const TmNode* node() const { return node_.get(); }
+  // The or of the bloom bits (Sym::bloom) of every head in the term, bound or free: an
+  // identifier whose bits are not all in it is no head anywhere in the term, so occurrence
+  // tests can answer at once. Binders add nothing.
+  std::uint64_t heads() const;
 
  private:
   friend Tm mk_lam(Id, Tm);
@@ -199,6 +219,8 @@ class Tp {
   const Id& head() const;
   const Spine& spine() const;
   bool same_node(const Tp& o) const { return node_.get() == o.node_.get(); }
+  // As Tm::heads: family heads and the heads of the terms inside; binders add nothing.
+  std::uint64_t heads() const;
 
  private:
   friend Tp mk_type();
@@ -313,42 +335,45 @@ void delete_as(Node* n) {
   delete static_cast<T*>(n);
 }
 
+// `heads`: the or of the bloom bits of every head beneath the node (see Tm::heads).
 struct SpineNode : Node {
-  explicit SpineNode(std::vector<Tm> v) : Node(&delete_as<SpineNode>), items(std::move(v)) {}
+  SpineNode(std::vector<Tm> v, std::uint64_t h)
+      : Node(&delete_as<SpineNode>), heads(h), items(std::move(v)) {}
+  std::uint64_t heads;
   std::vector<Tm> items;
 };
 
 struct TmNode : Node {
-  TmNode(TmKind k, Id i, Deleter d) : Node(d), kind(k), id(std::move(i)) {}
+  TmNode(TmKind k, Id i, std::uint64_t h, Deleter d) : Node(d), kind(k), id(i), heads(h) {}
   TmKind kind;
   Id id;  // binder or head
+  std::uint64_t heads;
 };
 struct LamNode : TmNode {
-  LamNode(Id x, Tm b)
-      : TmNode(TmKind::Lam, std::move(x), &delete_as<LamNode>), body(std::move(b)) {}
+  LamNode(Id x, Tm b, std::uint64_t h)
+      : TmNode(TmKind::Lam, x, h, &delete_as<LamNode>), body(std::move(b)) {}
   Tm body;
 };
 struct HsNode : TmNode {
-  HsNode(Id h, Spine s)
-      : TmNode(TmKind::HeadSpine, std::move(h), &delete_as<HsNode>), spine(std::move(s)) {}
+  HsNode(Id hd, Spine s, std::uint64_t h)
+      : TmNode(TmKind::HeadSpine, hd, h, &delete_as<HsNode>), spine(std::move(s)) {}
   Spine spine;
 };
 
 struct TpNode : Node {
-  TpNode(TpKind k, Id i, Deleter d) : Node(d), kind(k), id(std::move(i)) {}
+  TpNode(TpKind k, Id i, std::uint64_t h, Deleter d) : Node(d), kind(k), id(i), heads(h) {}
   TpKind kind;
   Id id;  // Pi binder or family head
+  std::uint64_t heads;
 };
 struct PiNode : TpNode {
-  PiNode(Id x, Tp a, Tp b)
-      : TpNode(TpKind::Pi, std::move(x), &delete_as<PiNode>),
-        dom(std::move(a)),
-        body(std::move(b)) {}
+  PiNode(Id x, Tp a, Tp b, std::uint64_t h)
+      : TpNode(TpKind::Pi, x, h, &delete_as<PiNode>), dom(std::move(a)), body(std::move(b)) {}
   Tp dom, body;
 };
 struct FamNode : TpNode {
-  FamNode(Id h, Spine s)
-      : TpNode(TpKind::FamilyApp, std::move(h), &delete_as<FamNode>), spine(std::move(s)) {}
+  FamNode(Id hd, Spine s, std::uint64_t h)
+      : TpNode(TpKind::FamilyApp, hd, h, &delete_as<FamNode>), spine(std::move(s)) {}
   Spine spine;
 };
 

@@ -285,19 +285,31 @@ Tm removes_spine_tail(const Id& x, const Tm& m) {
   return mk_head_spine(m.head(), m.spine().take(m.spine().size() - 1));
 }
 
+// Each node's head mask over-approximates the heads beneath it, so a subterm whose mask lacks
+// x's bits holds no occurrence and is not walked; the answer is the full walk's.
+namespace {
+bool may_hold(std::uint64_t heads, const Id& x) {
+  const std::uint64_t b = x.sym().bloom();
+  return (heads & b) == b;
+}
+}  // namespace
+
 bool occurs_in_tm(const Id& x, const Tm& m) {
   stack_guard();
   if (x.is_placeholder()) return false;
   const Tm* cur = &m;
-  for (; cur->is_lam(); cur = &cur->body())
+  for (; cur->is_lam(); cur = &cur->body()) {
+    if (!may_hold(cur->heads(), x)) return false;
     if (cur->binder() == x) return false;
+  }
   return cur->head() == x || occurs_in_spine(x, cur->spine());
 }
 
 bool occurs_in_spine(const Id& x, const Spine& sp) {
   stack_guard();
+  if (!may_hold(sp.heads(), x)) return false;
   for (const Tm& m : sp)
-    if (occurs_in_tm(x, m)) return true;
+    if (may_hold(m.heads(), x) && occurs_in_tm(x, m)) return true;
   return false;
 }
 
@@ -306,6 +318,7 @@ bool occurs_in_tp(const Id& x, const Tp& t) {
   if (x.is_placeholder()) return false;
   const Tp* cur = &t;
   for (; cur->is_pi(); cur = &cur->pi_body()) {
+    if (!may_hold(cur->heads(), x)) return false;
     if (occurs_in_tp(x, cur->domain())) return true;
     if (cur->binder() == x) return false;
   }

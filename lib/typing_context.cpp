@@ -26,6 +26,9 @@ const char kCtxSep[] = ",\n\t\t\t\t\t\t\t\t\t\t ";
 
 bool is_binding(EntryKind k) { return k == EntryKind::CtxRegular || k == EntryKind::CtxFree; }
 
+// The text that a binding entry binds.
+Sym binding_text(const CtxEntry& e) { return e.kind == EntryKind::CtxFree ? e.text : e.id.sym(); }
+
 // The binding chain: the newest binding at or below a cell, then the one older than that.
 const CtxCell* first_binding(const Ctx& ctx) { return ctx.cell() ? ctx.cell()->binding : nullptr; }
 const CtxCell* next_binding(const CtxCell* c) { return c->next ? c->next->binding : nullptr; }
@@ -47,6 +50,16 @@ CtxCell::CtxCell(CtxEntry e, Rc<CtxCell> n)
   binding = is_binding(entry.kind) ? this : older ? older->binding : nullptr;
   free = entry.kind == EntryKind::CtxFree ? this : older ? older->free : nullptr;
   uvar = entry.kind == EntryKind::CtxUvar ? this : older ? older->uvar : nullptr;
+  bound = older ? older->bound : 0;
+  if (is_binding(entry.kind)) {
+    const Sym s = binding_text(entry);
+    bound |= s.bloom();
+    ++s.binders();
+  }
+}
+
+CtxCell::~CtxCell() {
+  if (is_binding(entry.kind)) --binding_text(entry).binders();
 }
 
 const CtxEntry& Ctx::front() const { return cell_->entry; }
@@ -276,11 +289,14 @@ void reset_last_shown_ctx() { last_shown() = Ctx(); }
 namespace {
 
 // The newest binding whose text is s, or null. Lookups compare texts only: a Name finds a
-// metavariable's type entry and a Gen finds a bound variable.
+// metavariable's type entry and a Gen finds a bound variable. A text that no live cell binds
+// is not looked for, and the walk stops at the first cell below which no binding can have it.
 const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
-  for (const CtxCell* c = first_binding(ctx); c; c = next_binding(c)) {
+  if (s.binders() == 0) return nullptr;
+  const std::uint64_t bit = s.bloom();
+  for (const CtxCell* c = first_binding(ctx); c && (c->bound & bit) == bit; c = next_binding(c)) {
     const CtxEntry& e = c->entry;
-    if ((e.kind == EntryKind::CtxFree ? e.text : e.id.sym()) == s) return &e;
+    if (binding_text(e) == s) return &e;
   }
   return nullptr;
 }

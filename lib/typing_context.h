@@ -77,14 +77,20 @@ bool operator==(const CtxEntry& a, const CtxEntry& b);
 // a cell points at the nearest cell, itself or older, holding a binding (CtxRegular or
 // CtxFree), a CtxFree and a CtxUvar entry, so that lookups, the collection of free variables
 // and instantiation skip the entries they do not look at. These pointers stay valid as long as
-// the cell does: they point into its own tail.
+// the cell does: they point into its own tail. `bound` is the or of the bloom bits of the
+// texts of every binding at or below the cell, so a lookup stops where no older binding can
+// match; a binding cell also counts itself in its text's Sym::binders while it lives.
 struct CtxCell : Node {
   CtxCell(CtxEntry e, Rc<CtxCell> n);
+  ~CtxCell();
+  CtxCell(const CtxCell&) = delete;
+  CtxCell& operator=(const CtxCell&) = delete;
   CtxEntry entry;
   Rc<CtxCell> next;
   const CtxCell* binding;
   const CtxCell* free;
   const CtxCell* uvar;
+  std::uint64_t bound;
 };
 
 // The context: a persistent list, newest first.

@@ -181,6 +181,75 @@ TEST(Occurs, Cases) {
   for (const auto& r : rows) EXPECT_EQ(r.got, r.expected) << r.what;
 }
 
+// Two names other than x whose bloom bits together cover x's, so that a term holding both passes
+// every head-mask test for x and only the walk can tell that x is absent.
+std::pair<Id, Id> covering(const Id& x) {
+  const std::uint64_t want = x.sym().bloom();
+  const int lo = __builtin_ctzll(want), hi = 63 - __builtin_clzll(want);
+  std::optional<Id> a, b;
+  for (int i = 0; !a || !b; ++i) {
+    Id c = N(numbered("c", i).c_str());
+    const std::uint64_t bits = c.sym().bloom();
+    if (c == x || (bits & want) == want) continue;  // one name alone must not cover x
+    if (!a && ((bits >> lo) & 1))
+      a = c;
+    else if (!b && ((bits >> hi) & 1))
+      b = c;
+  }
+  return {*a, *b};
+}
+
+// Every head's bits are in the mask of each node above it.
+void expect_masks_cover(const Tm& m);
+void expect_masks_cover(const Spine& s) {
+  for (const Tm& a : s) {
+    EXPECT_EQ(a.heads() & ~s.heads(), 0u);
+    expect_masks_cover(a);
+  }
+}
+void expect_masks_cover(const Tm& m) {
+  if (m.is_lam()) {
+    EXPECT_EQ(m.body().heads() & ~m.heads(), 0u);
+    expect_masks_cover(m.body());
+    return;
+  }
+  EXPECT_EQ(m.head().sym().bloom() & ~m.heads(), 0u);
+  EXPECT_EQ(m.spine().heads() & ~m.heads(), 0u);
+  expect_masks_cover(m.spine());
+}
+
+TEST(Occurs, HeadMasksNeverDecideAnOccurrence) {
+  const Id x = N("x");
+  const auto [a, b] = covering(x);
+  auto hs = [](const Id& h, std::vector<Tm> args) {
+    return mk_head_spine(h, Spine(std::move(args)));
+  };
+  const Tm ab = hs(a, {mk_var(b)});  // its mask passes x's test
+  const Spine axb = sp({mk_var(a), v("x"), mk_var(b)});
+  struct Row {
+    const char* what;
+    bool got, expected;
+  } rows[] = {
+      {"covering heads, no x", occurs_in_tm(x, ab), false},
+      {"x bound beneath them", occurs_in_tm(x, lam("x", hs(a, {mk_var(b), v("x")}))), false},
+      {"x free beneath them", occurs_in_tm(x, lam("y", hs(a, {mk_var(b), v("x")}))), true},
+      {"a view without the x", occurs_in_spine(x, axb.drop_front(2)), false},
+      {"a view with the x", occurs_in_spine(x, axb.drop_front(1)), true},
+      {"a prefix without the x", occurs_in_spine(x, axb.take(1)), false},
+      {"type, covering heads", occurs_in_tp(x, pi("y", mk_family_app(a), fam("G", {ab}))), false},
+      {"type, x bound in the body",
+       occurs_in_tp(x, pi("x", mk_family_app(a, sp({ab})), fam("G", {v("x")}))), false},
+      {"type, x in a domain", occurs_in_tp(x, pi("y", fam("F", {ab, v("x")}), fam("G"))), true},
+  };
+  for (const auto& r : rows) EXPECT_EQ(r.got, r.expected) << r.what;
+  EXPECT_EQ(x.sym().bloom() & ~ab.heads(), 0u);
+  expect_masks_cover(lam("y", hs(a, {lam("x", hs(b, {v("x"), ab})), v("w")})));
+  Tp t = pi("y", fam("F", {ab}), mk_family_app(b, sp({v("q")})));
+  EXPECT_EQ(
+      (ab.heads() | b.sym().bloom() | N("q").sym().bloom() | N("F").sym().bloom()) & ~t.heads(),
+      0u);
+}
+
 // ----- Renaming -----
 
 TEST(Rename, Cases) {

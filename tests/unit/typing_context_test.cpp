@@ -199,6 +199,77 @@ TEST(TypingContextLookup, ContextEntriesByText) {
   EXPECT_EQ(find_id(ctx_of({uvar("u_8", UvarSort::UvarTp)}), G("u_8"), sp)->count, 3);
 }
 
+// Two names other than x whose bloom bits together cover x's: a context binding both passes the
+// binding masks' test for x, and only the walk can tell that x is not bound.
+std::pair<std::string, std::string> covering(const char* x) {
+  const std::uint64_t want = S(x).bloom();
+  const int lo = __builtin_ctzll(want), hi = 63 - __builtin_clzll(want);
+  std::string a, b;
+  for (int i = 0; a.empty() || b.empty(); ++i) {
+    std::string c = "c";  // appended in place: GCC 12 warns wrongly on "lit" + string
+    c += std::to_string(i);
+    const std::uint64_t bits = S(c.c_str()).bloom();
+    if (c == x || (bits & want) == want) continue;
+    if (a.empty() && ((bits >> lo) & 1))
+      a = c;
+    else if (b.empty() && ((bits >> hi) & 1))
+      b = c;
+  }
+  return {a, b};
+}
+
+TEST(TypingContextLookup, BindingMasksAndCountsNeverDecide) {
+  const char* x = "mask_x";
+  const auto [a, b] = covering(x);
+  Tp vec = fam("vec");
+  Signature sig = {Dec::decl(N(x), fam("sigtype"), 0)};
+  SigPair sp{sig, {}};
+  const Ctx covered = ctx_of({reg(a.c_str(), nat), reg(b.c_str(), nat)});
+  EXPECT_EQ(S(x).bloom() & ~covered.cell()->bound, 0u);
+  struct Case {
+    const char* what;
+    Ctx ctx;
+    LookupKind kind;
+    Tp type;
+  } cases[] = {
+      {"covering bindings, no x", covered, LookupKind::IdConstant, fam("sigtype")},
+      {"x below covering bindings", covered.push(reg(x, vec)).push(reg(a.c_str(), nat)),
+       LookupKind::IdRegular, vec},
+      {"the newer x shadows", ctx_of({reg(x, vec), reg(a.c_str(), nat), reg(x, nat)}),
+       LookupKind::IdRegular, vec},
+      {"x as a free variable", ctx_of({reg(b.c_str(), nat), free_var(x, nat)}), LookupKind::IdFree,
+       nat},
+      {"x as a metavariable's entry", ctx_of({CtxEntry::regular(G(x), nat), reg(a.c_str(), vec)}),
+       LookupKind::IdUvar, nat},
+  };
+  // Another live context binds x: the text is counted, but this context does not have it.
+  const Ctx other = ctx_of({reg(x, fam("other"))});
+  for (const auto& c : cases) {
+    auto r = find_id(c.ctx, N(x), sp);
+    ASSERT_TRUE(r) << c.what;
+    EXPECT_EQ(r->kind, c.kind) << c.what;
+    EXPECT_EQ(r->type, c.type) << c.what;
+  }
+  EXPECT_EQ(find_id(other, N(x), sp)->type, fam("other"));
+}
+
+TEST(TypingContextLookup, BindingsAreCountedWhileTheyLive) {
+  const Sym s = S("counted_x");
+  ASSERT_EQ(s.binders(), 0u);
+  {
+    Ctx c = ctx_of(
+        {reg("counted_x", nat), free_var("counted_x", nat), uvar("counted_x", UvarSort::UvarTp)});
+    EXPECT_EQ(s.binders(), 2u);  // the metavariable entry binds nothing
+    Ctx d = remove_first_name(c, N("counted_x"));
+    EXPECT_EQ(s.binders(), 2u);  // c still holds both cells, d shares the free variable's
+    c = Ctx();
+    EXPECT_EQ(s.binders(), 1u);
+    EXPECT_EQ(find_id(d, N("counted_x"), no_sig)->kind, LookupKind::IdFree);
+  }
+  EXPECT_EQ(s.binders(), 0u);
+  EXPECT_FALSE(find_id(Ctx(), N("counted_x"), no_sig));
+}
+
 TEST(TypingContextLookup, WeakLookupNeverGivesUvar) {
   Ctx c = ctx_of({CtxEntry::regular(G("u_7"), mk_arrow(nat, nat)), free_var("X", nat)});
   Signature sig = {Dec::decl(N("k"), mk_arrow(nat, mk_type()), 2)};
