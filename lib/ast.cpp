@@ -196,21 +196,43 @@ void Node::operator delete(void* p, std::size_t size) noexcept {
 // Deferred release: a node whose count drops to zero while another is being freed is queued,
 // so freeing a chain of any length uses constant stack.
 namespace {
-thread_local std::vector<Node*>* pending = nullptr;
-}
+// The nodes waiting to be freed: a few in place, the rest in a vector. Most releases free one
+// node or a short chain, which then costs no allocation.
+class WorkList {
+ public:
+  void push(Node* n) {
+    if (inline_used_ < kInline)
+      inline_[inline_used_++] = n;
+    else
+      more_.push_back(n);
+  }
+  Node* pop() {
+    if (!more_.empty()) {
+      Node* n = more_.back();
+      more_.pop_back();
+      return n;
+    }
+    return inline_used_ ? inline_[--inline_used_] : nullptr;
+  }
+
+ private:
+  static constexpr std::size_t kInline = 32;
+  Node* inline_[kInline];
+  std::size_t inline_used_ = 0;
+  std::vector<Node*> more_;
+};
+
+thread_local WorkList* pending = nullptr;
+}  // namespace
 
 void release_node(Node* n) {
   if (pending) {
-    pending->push_back(n);
+    pending->push(n);
     return;
   }
-  std::vector<Node*> work{n};
+  WorkList work;
   pending = &work;
-  while (!work.empty()) {
-    Node* m = work.back();
-    work.pop_back();
-    m->deleter(m);
-  }
+  for (Node* m = n; m; m = work.pop()) m->deleter(m);
   pending = nullptr;
 }
 

@@ -39,6 +39,42 @@ Ctx& last_shown() {
   return *last;
 }
 
+// A list of cells lent to one walk and given back, with its capacity, when the walk ends: the
+// walks over a context run millions of times and would otherwise allocate each time. Walks may
+// nest; each borrows a list of its own.
+class CellList {
+ public:
+  CellList() {
+    if (spare().empty()) {
+      list_ = new std::vector<const CtxCell*>();
+    } else {
+      list_ = spare().back();
+      spare().pop_back();
+    }
+  }
+  ~CellList() {
+    list_->clear();
+    spare().push_back(list_);
+  }
+  CellList(const CellList&) = delete;
+  CellList& operator=(const CellList&) = delete;
+  std::vector<const CtxCell*>& operator*() { return *list_; }
+  std::vector<const CtxCell*>* operator->() { return list_; }
+
+ private:
+  struct Spare {
+    std::vector<std::vector<const CtxCell*>*> lists;
+    ~Spare() {
+      for (auto* l : lists) delete l;
+    }
+  };
+  static std::vector<std::vector<const CtxCell*>*>& spare() {
+    thread_local Spare s;
+    return s.lists;
+  }
+  std::vector<const CtxCell*>* list_;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -374,8 +410,39 @@ Lookup dec_lookup(const Dec& d) {
 
 }  // namespace
 
+namespace {
+std::size_t slot_hash(Sym s) { return (s.hash() >> 3) * 0x9E3779B97F4A7C15ull >> 20; }
+}  // namespace
+
+SigIndex::Slot& SigIndex::slot_of(Sym s) {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = slot_hash(s) & mask;; i = (i + 1) & mask) {
+    Slot& slot = slots_[i];
+    if (slot.any.first == kNone || slot.text == s) return slot;
+  }
+}
+
+const SigIndex::Slot* SigIndex::find(Sym s) const {
+  if (slots_.empty()) return nullptr;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = slot_hash(s) & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.any.first == kNone) return nullptr;
+    if (slot.text == s) return &slot;
+  }
+}
+
+void SigIndex::grow() {
+  std::vector<Slot> old(std::max<std::size_t>(16, slots_.size() * 2));
+  old.swap(slots_);
+  for (const Slot& slot : old)
+    if (slot.any.first != kNone) slot_of(slot.text) = slot;
+}
+
 SigIndex::SigIndex(std::span<const Dec> decs) {
-  slots_.reserve(decs.size());
+  std::size_t cap = 16;
+  while (cap < 2 * decs.size()) cap *= 2;
+  slots_.resize(cap);
   next_any_.reserve(decs.size());
   next_def_.reserve(decs.size());
   for (const Dec& d : decs) add(d);
@@ -399,7 +466,12 @@ void SigIndex::add(const Dec& d) {
   const std::uint32_t pos = size_++;
   next_any_.push_back(kNone);
   next_def_.push_back(kNone);
-  Slot& slot = slots_[d.name.sym()];
+  if (2 * (used_ + 1) > slots_.size()) grow();
+  Slot& slot = slot_of(d.name.sym());
+  if (slot.any.first == kNone) {
+    slot.text = d.name.sym();
+    ++used_;
+  }
   link(slot.any, next_any_, pos);
   if (d.is_def()) link(slot.def, next_def_, pos);
   if (malformed_local(d)) bad_local_.push_back(pos);
@@ -427,20 +499,20 @@ std::optional<std::size_t> SigIndex::in_part(std::uint32_t pos, std::span<const 
 // once is found at once.
 std::optional<std::size_t> SigIndex::first_named(Sym s, std::span<const Dec> part) const {
   if (part.empty()) return std::nullopt;
-  auto it = slots_.find(s);
-  if (it == slots_.end()) return std::nullopt;
+  const Slot* slot = find(s);
+  if (!slot) return std::nullopt;
   const std::size_t from = static_cast<std::size_t>(part.data() - base_);
-  std::uint32_t pos = it->second.any.first;
+  std::uint32_t pos = slot->any.first;
   while (pos != kNone && pos < from) pos = next_any_[pos];
   return in_part(pos, part);
 }
 
 std::optional<std::size_t> SigIndex::first_def_named(Sym s, std::span<const Dec> part) const {
   if (part.empty()) return std::nullopt;
-  auto it = slots_.find(s);
-  if (it == slots_.end()) return std::nullopt;
+  const Slot* slot = find(s);
+  if (!slot) return std::nullopt;
   const std::size_t from = static_cast<std::size_t>(part.data() - base_);
-  std::uint32_t pos = it->second.def.first;
+  std::uint32_t pos = slot->def.first;
   while (pos != kNone && pos < from) pos = next_def_[pos];
   return in_part(pos, part);
 }
@@ -506,14 +578,14 @@ WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig) {
 }
 
 Ctx remove_first_name(const Ctx& ctx, const Id& x) {
-  std::vector<const CtxCell*> newer;
+  CellList newer;
   for (const CtxCell* c = ctx.cell(); c; c = c->next.get()) {
     if (c->entry.kind == EntryKind::CtxRegular && c->entry.id == x) {
       Ctx out = CtxAccess::of(c->next.get());
-      for (auto it = newer.rbegin(); it != newer.rend(); ++it) out = out.push((*it)->entry);
+      for (auto it = newer->rbegin(); it != newer->rend(); ++it) out = out.push((*it)->entry);
       return out;
     }
-    newer.push_back(c);
+    newer->push_back(c);
   }
   return ctx;
 }
@@ -645,8 +717,15 @@ class UvarSubst {
 bool same(const Tp& a, const Tp& b) { return a.same_node(b); }
 bool same(const Tm& a, const Tm& b) { return a.same_node(b); }
 
+// The fields of an entry that a solution rewrites.
+struct Rewritten {
+  Tp tp, tp2;
+  Tm tm, tm2;
+  UvarRes res;
+};
+
 // Whether a rebuilt entry holds the very values of the old one, so the old cell can be kept.
-bool unchanged(const CtxEntry& o, const CtxEntry& n) {
+bool unchanged(const CtxEntry& o, const Rewritten& n) {
   return same(o.tp, n.tp) && same(o.tp2, n.tp2) && same(o.tm, n.tm) && same(o.tm2, n.tm2) &&
          o.res.kind == n.res.kind && same(o.res.tp, n.res.tp) && same(o.res.tm, n.res.tm);
 }
@@ -670,7 +749,8 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   const Sym us = Sym::intern(u);
   // Newest first: a second solution is refused before anything is substituted.
   bool found = false;
-  std::vector<const CtxCell*> cells;
+  CellList list;
+  std::vector<const CtxCell*>& cells = *list;
   for (const CtxCell* c = ctx.cell(); c; c = c->next.get()) {
     const CtxEntry& e = c->entry;
     if (e.kind == EntryKind::CtxUvar && e.text == us) {
@@ -688,7 +768,8 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   bool sharing = true;
   for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
     const CtxEntry& e = (*it)->entry;
-    CtxEntry n = e;
+    // The rewritten fields first; the entry is copied only when one of them changed.
+    Rewritten n{e.tp, e.tp2, e.tm, e.tm2, e.res};
     switch (e.kind) {
       case EntryKind::CtxRegular:
       case EntryKind::CtxFree:
@@ -712,39 +793,44 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
       continue;
     }
     sharing = false;
-    out = out.push(std::move(n));
+    CtxEntry copy = e;
+    copy.tp = std::move(n.tp);
+    copy.tp2 = std::move(n.tp2);
+    copy.tm = std::move(n.tm);
+    copy.tm2 = std::move(n.tm2);
+    copy.res = std::move(n.res);
+    out = out.push(std::move(copy));
   }
   if (!found) fail("tcc158: resolution of univar not present in context");
   return out;
 }
 
 namespace {
-// The metavariable cells, oldest first.
-std::vector<const CtxCell*> uvars_oldest_first(const Ctx& ctx) {
-  std::vector<const CtxCell*> out;
+// The cells of the solved metavariables, newest first (the caller goes through them backwards).
+void solved_uvars(const Ctx& ctx, std::vector<const CtxCell*>& out) {
   for (const CtxCell* c = ctx.cell() ? ctx.cell()->uvar : nullptr; c;
        c = c->next ? c->next->uvar : nullptr)
-    out.push_back(c);
-  std::reverse(out.begin(), out.end());
-  return out;
+    if (c->entry.res.is_resolved()) out.push_back(c);
 }
 }  // namespace
 
 // One pass in creation order: a solution that brings back an earlier metavariable is not
 // substituted again.
 Tp instantiate_metavar_tp(const Ctx& ctx, const Tp& t) {
+  CellList solved;
+  solved_uvars(ctx, *solved);
   Tp out = t;
-  for (const CtxCell* c : uvars_oldest_first(ctx))
-    if (c->entry.res.is_resolved())
-      out = subst_uvar_in_tp(c->entry.res, Id::gen(c->entry.text), out);
+  for (auto it = solved->rbegin(); it != solved->rend(); ++it)
+    out = subst_uvar_in_tp((*it)->entry.res, Id::gen((*it)->entry.text), out);
   return out;
 }
 
 Tm instantiate_metavar_tm(const Ctx& ctx, const Tm& m) {
+  CellList solved;
+  solved_uvars(ctx, *solved);
   Tm out = m;
-  for (const CtxCell* c : uvars_oldest_first(ctx))
-    if (c->entry.res.is_resolved())
-      out = subst_uvar_in_tm(c->entry.res, Id::gen(c->entry.text), out);
+  for (auto it = solved->rbegin(); it != solved->rend(); ++it)
+    out = subst_uvar_in_tm((*it)->entry.res, Id::gen((*it)->entry.text), out);
   return out;
 }
 

@@ -11,7 +11,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -158,15 +157,22 @@ class SigIndex {
     std::uint32_t first = kNone, last = kNone;
   };
   struct Slot {
-    Chain any, def;
+    Sym text;
+    Chain any, def;  // any.first == kNone: a free slot
   };
   std::optional<std::size_t> in_part(std::uint32_t pos, std::span<const Dec> part) const;
   static void link(Chain& c, std::vector<std::uint32_t>& next, std::uint32_t pos);
+  // The slot of s, or the free slot where it would go.
+  Slot& slot_of(Sym s);
+  const Slot* find(Sym s) const;
+  void grow();
 
   const Dec* base_ = nullptr;
   std::uint32_t size_ = 0;
   bool broken_ = false;
-  std::unordered_map<Sym, Slot, SymHash> slots_;
+  // Open addressing over the texts, at most half full.
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
   // Per position: the next position with the same text, among all entries and among the
   // definitions, ascending.
   std::vector<std::uint32_t> next_any_, next_def_;
