@@ -113,6 +113,11 @@ Sym Sym::intern(std::string_view text) {
   }));
 }
 
+void Sym::count_binder(const Id& x, int by) {
+  // The placeholder binds nothing and captures nothing.
+  if (!x.is_placeholder()) x.sym().p_->term_binders += static_cast<std::uint32_t>(by);
+}
+
 const Sym::Data* Sym::empty() {
   static const Data* e = intern("").p_;
   return e;

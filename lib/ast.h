@@ -17,6 +17,8 @@
 namespace sigcheck {
 
 // ---------------------------------------------------------------------------------------------
+class Id;
+
 // Interned texts. Two Syms are equal exactly when their bytes are; comparing and hashing look at
 // the pointer only. Any byte may occur in a text.
 class Sym {
@@ -33,14 +35,21 @@ class Sym {
   // How many live typing-context cells bind this text; kept by the typing context, so that a
   // lookup of a text that no binding has skips the context.
   std::uint32_t& binders() const { return p_->binders; }
+  // How many live lambdas and Pi types have this text as their binder: when none has, no
+  // binder anywhere can capture a variable of this text.
+  std::uint32_t term_binders() const { return p_->term_binders; }
 
  private:
   friend class Id;
+  friend struct LamNode;
+  friend struct PiNode;
   struct Data {
     std::string text;
     std::uint64_t bloom;
     mutable std::uint32_t binders = 0;
+    mutable std::uint32_t term_binders = 0;
   };
+  static void count_binder(const Id& x, int by);
   explicit Sym(const Data* p) : p_(p) {}
   static const Data* empty();
   const Data* p_;
@@ -349,9 +358,15 @@ struct TmNode : Node {
   Id id;  // binder or head
   std::uint64_t heads;
 };
+// Lambdas and Pi types count themselves in their binder's Sym::term_binders while they live.
 struct LamNode : TmNode {
   LamNode(Id x, Tm b, std::uint64_t h)
-      : TmNode(TmKind::Lam, x, h, &delete_as<LamNode>), body(std::move(b)) {}
+      : TmNode(TmKind::Lam, x, h, &delete_as<LamNode>), body(std::move(b)) {
+    Sym::count_binder(x, 1);
+  }
+  ~LamNode() { Sym::count_binder(id, -1); }
+  LamNode(const LamNode&) = delete;
+  LamNode& operator=(const LamNode&) = delete;
   Tm body;
 };
 struct HsNode : TmNode {
@@ -368,7 +383,12 @@ struct TpNode : Node {
 };
 struct PiNode : TpNode {
   PiNode(Id x, Tp a, Tp b, std::uint64_t h)
-      : TpNode(TpKind::Pi, x, h, &delete_as<PiNode>), dom(std::move(a)), body(std::move(b)) {}
+      : TpNode(TpKind::Pi, x, h, &delete_as<PiNode>), dom(std::move(a)), body(std::move(b)) {
+    Sym::count_binder(x, 1);
+  }
+  ~PiNode() { Sym::count_binder(id, -1); }
+  PiNode(const PiNode&) = delete;
+  PiNode& operator=(const PiNode&) = delete;
   Tp dom, body;
 };
 struct FamNode : TpNode {

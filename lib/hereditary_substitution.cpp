@@ -25,6 +25,43 @@ namespace {
 
 Id fresh_var() { return Id::name(nextz()); }
 
+// Each node's head mask over-approximates the heads beneath it, so a subterm whose mask lacks
+// x's bits holds no occurrence of x and is not walked; the answer is the full walk's.
+bool may_hold(std::uint64_t heads, const Id& x) {
+  const std::uint64_t b = x.sym().bloom();
+  return (heads & b) == b;
+}
+
+// Whether no live lambda or Pi type binds any head text of n, so that no binder can capture a
+// variable of n. Looks at a few nodes of n at most; a larger n is taken as capturable.
+bool uncapturable(const Tm& n) {
+  constexpr int kBudget = 16;
+  const Tm* todo[kBudget];
+  int count = 0, seen = 0;
+  todo[count++] = &n;
+  while (count > 0) {
+    const Tm* m = todo[--count];
+    if (++seen > kBudget) return false;
+    if (m->is_lam()) {
+      todo[count++] = &m->body();
+      continue;
+    }
+    if (m->head().sym().term_binders() != 0) return false;
+    for (const Tm& a : m->spine()) {
+      if (count == kBudget) return false;
+      todo[count++] = &a;
+    }
+  }
+  return true;
+}
+
+// A substitution of n for x into a subterm that x does not occur in, and whose binders cannot
+// capture n's variables, renames nothing, draws no name and cannot fail: the subterm comes back
+// as it is, as the walk would return it.
+bool substitution_keeps(std::uint64_t heads, const Tm& n, const Id& x) {
+  return !debug_hsub && !may_hold(heads, x) && uncapturable(n);
+}
+
 // The one-binder weak type that feeding uses to expand a head-spine.
 const WeakTp& base_arrow() {
   static const WeakTp* w = new WeakTp(mk_warrow(mk_wbase(), mk_wbase()));
@@ -285,15 +322,6 @@ Tm removes_spine_tail(const Id& x, const Tm& m) {
   return mk_head_spine(m.head(), m.spine().take(m.spine().size() - 1));
 }
 
-// Each node's head mask over-approximates the heads beneath it, so a subterm whose mask lacks
-// x's bits holds no occurrence and is not walked; the answer is the full walk's.
-namespace {
-bool may_hold(std::uint64_t heads, const Id& x) {
-  const std::uint64_t b = x.sym().bloom();
-  return (heads & b) == b;
-}
-}  // namespace
-
 bool occurs_in_tm(const Id& x, const Tm& m) {
   stack_guard();
   if (x.is_placeholder()) return false;
@@ -328,6 +356,8 @@ bool occurs_in_tp(const Id& x, const Tp& t) {
 Tm rename_in_tm(const Id& new_id, const Id& old_id, const Tm& m) {
   stack_guard();
   if (!rename_checks(new_id, old_id)) return m;
+  // Nothing to rename, and no binder that new_id would be captured by.
+  if (!may_hold(m.heads(), old_id) && new_id.sym().term_binders() == 0) return m;
   return map_lam_chain(
       m, old_id, [&](const Id& y) { return y == new_id; },
       [&](const Tm& hs) {
@@ -342,6 +372,7 @@ Tm rename_in_tm(const Id& new_id, const Id& old_id, const Tm& m) {
 Tp rename_in_tp(const Id& new_id, const Id& old_id, const Tp& t) {
   stack_guard();
   if (!rename_checks(new_id, old_id)) return t;
+  if (!may_hold(t.heads(), old_id) && new_id.sym().term_binders() == 0) return t;
   return map_pi_chain(
       t, old_id, [&](const Id& y) { return y == new_id; },
       [&](const Tp& leaf) {
@@ -389,6 +420,7 @@ Tm h_sub_in_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
     if constexpr (debug_hsub) trace_line("h_sub " + what_tm(n, a, x, m));
     return m;
   }
+  if (substitution_keeps(m.heads(), n, x)) return m;
   return map_lam_chain(
       m, x, [&](const Id& y) { return occurs_in_tm(y, n); },
       [&](const Tm& hs) {
@@ -408,6 +440,7 @@ Tp h_sub_in_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
     if constexpr (debug_hsub) trace_line("h_sub " + what_tp(n, a, x, t));
     return t;
   }
+  if (substitution_keeps(t.heads(), n, x)) return t;
   return map_pi_chain(
       t, x, [&](const Id& y) { return occurs_in_tm(y, n); },
       [&](const Tp& leaf) {

@@ -250,6 +250,25 @@ TEST(Occurs, HeadMasksNeverDecideAnOccurrence) {
       0u);
 }
 
+TEST(HSub, UntouchedSubtermsComeBackAsTheyAre) {
+  // Neither x nor a binder that could capture the substituted term's variables: the very node
+  // comes back and no name is drawn, however long the term.
+  Tp chain = fam("P", {v("a"), lam("w", v("w"))});
+  for (int i = 0; i < 1000; ++i) chain = mk_pi(N(numbered("b", i).c_str()), fam("A"), chain);
+  Tm body = app("f", {v("a")});
+  for (int i = 0; i < 1000; ++i) body = mk_lam(N(numbered("b", i).c_str()), body);
+  reset_uid_counter();
+  const Tm constant = v("kept_c");
+  EXPECT_TRUE(h_sub_in_tp(constant, B(), N("x"), chain).same_node(chain));
+  EXPECT_TRUE(h_sub_in_tm(constant, B(), N("x"), body).same_node(body));
+  EXPECT_TRUE(rename_in_tp(N("kept_new"), N("x"), chain).same_node(chain));
+  EXPECT_TRUE(rename_in_tm(N("kept_new"), N("x"), body).same_node(body));
+  EXPECT_EQ(uid_counter, 1u);
+  // A binder of the term's text somewhere (here b7) makes the walk run and rename.
+  EXPECT_EQ(ds_tp(h_sub_in_tp(v("b7"), B(), N("x"), pi("b7", fam("A"), fam("G", {v("b7")})))),
+            " { z_2 : A } G" + std::string(kDot) + "(z_2)");
+}
+
 // ----- Renaming -----
 
 TEST(Rename, Cases) {
@@ -262,6 +281,12 @@ TEST(Rename, Cases) {
        " [ z_2 ] f.(y, z_2)", 1},
       {"old bound by the lambda",
        [&] { return ds_tm(rename_in_tm(y, x, lam("x", app("f", {v("x")})))); }, " [ x ] f.(x)", 0},
+      {"capture although old does not occur",
+       [&] { return ds_tm(rename_in_tm(y, x, lam("y", app("g", {v("y")})))); }, " [ z_2 ] g.(z_2)",
+       1},
+      {"capture in a pi although old does not occur",
+       [&] { return ds_tp(rename_in_tp(y, x, pi("y", fam("A"), fam("G", {v("y")})))); },
+       " { z_2 : A } G.(z_2)", 1},
       {"capture, then the inner binder is old",
        [&] {
          return ds_tm(rename_in_tm(y, x, lam("y", lam("y", app("f", {v("x"), v("y")})))));
