@@ -46,10 +46,28 @@ class SymTable {
  public:
   SymTable() : slots_(std::size_t{1} << 14) {}
 
-  // The record of text, made by `make` (text, hash) on first sight.
+  // The record of text, made by `make` (text, hash) on first sight. A small direct-mapped
+  // cache of recent texts answers first: a text is often interned again soon after (the
+  // identifiers of one declaration, a fresh name wrapped at each use), and the cache stays in
+  // the processor's cache where the table does not.
   template <class Make>
   const Rec* find_or_add(std::string_view text, Make&& make) {
     const std::uint64_t h = text_hash(text);
+    Slot& recent = recent_[h & (kRecent - 1)];
+    if (recent.rec && recent.hash == h && recent.rec->text == text) return recent.rec;
+    recent = Slot{h, lookup(text, h, make)};
+    return recent.rec;
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t hash;
+    const Rec* rec;  // null: free
+  };
+  static constexpr std::size_t kRecent = 4096;
+
+  template <class Make>
+  const Rec* lookup(std::string_view text, std::uint64_t h, Make& make) {
     std::size_t mask = slots_.size() - 1;
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
       const Slot& slot = slots_[i];
@@ -65,12 +83,6 @@ class SymTable {
     return slots_[i].rec;
   }
 
- private:
-  struct Slot {
-    std::uint64_t hash;
-    const Rec* rec;  // null: free
-  };
-
   void grow() {
     std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
@@ -85,6 +97,7 @@ class SymTable {
 
   std::vector<Slot> slots_;
   std::size_t used_ = 0;
+  Slot recent_[kRecent] = {};
 };
 
 // Records of one type in blocks of their own, never freed.

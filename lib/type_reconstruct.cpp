@@ -451,7 +451,7 @@ Signature tr_sig(const Signature& checked, const Signature& todo) {
   std::span<const Dec> rest(todo);
   {
     // Lookups go through indexes: the checked list's grows with it, the input's is built once.
-    SigIndex done_index(done);
+    SigIndex done_index(done, checked.size() + todo.size());
     const SigIndex todo_index(rest);
     for (std::size_t i = 0; i < todo.size(); ++i) {
       SigPair pair{std::span<const Dec>(done.data(), done.size()), rest.subspan(i), &done_index,

@@ -439,12 +439,13 @@ void SigIndex::grow() {
     if (slot.any.first != kNone) slot_of(slot.text) = slot;
 }
 
-SigIndex::SigIndex(std::span<const Dec> decs) {
+SigIndex::SigIndex(std::span<const Dec> decs, std::size_t expected) {
+  const std::size_t n = std::max(expected, decs.size());
   std::size_t cap = 16;
-  while (cap < 2 * decs.size()) cap *= 2;
+  while (cap < 2 * n) cap *= 2;
   slots_.resize(cap);
-  next_any_.reserve(decs.size());
-  next_def_.reserve(decs.size());
+  next_any_.reserve(n);
+  next_def_.reserve(n);
   for (const Dec& d : decs) add(d);
 }
 

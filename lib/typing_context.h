@@ -136,7 +136,9 @@ struct SigPair {
 class SigIndex {
  public:
   SigIndex() = default;
-  explicit SigIndex(std::span<const Dec> decs);
+  // Indexes decs; room is made for `expected` entries in all, so that adding them later does
+  // not grow the table.
+  explicit SigIndex(std::span<const Dec> decs, std::size_t expected = 0);
   // Adds d, which must lie in the array just after the entries already indexed; any other entry
   // disables the index, and every lookup scans.
   void add(const Dec& d);
