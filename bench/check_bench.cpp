@@ -1,0 +1,162 @@
+// Large signatures for the scaling benchmark, and the time of the front end against the full
+// check of one file.
+//
+//   check_bench generate DECLS          writes a signature of DECLS declarations to stdout
+//   check_bench time FILE [RUNS]        median seconds of lex+parse+elaborate and of the full
+//                                       check (the same plus typecheckSig and printing)
+//
+// bench/run.sh drives both, together with the sigcheck binary itself.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ast.h"
+#include "elaborate.h"
+#include "failure.h"
+#include "lexer.h"
+#include "parse.h"
+#include "stack.h"
+#include "start.h"
+#include "type_reconstruct.h"
+#include "typing_context.h"
+#include "uid.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// One block of declarations; '#' stands for the block's number and '@' for the number of an
+// earlier block (half of it), so that lookups also reach far back into the signature. Every
+// block checks on its own once the blocks before it have, so any number of whole blocks is a
+// valid signature. The block has families and constants with implicit parameters, dependent
+// families, a spine of sixteen arguments, definitions that unfold during unification, circular
+// and mutually circular coinductive definitions, a recursive function, and holes in bodies,
+// one of them under a binder.
+constexpr std::string_view kBlock[] = {
+    "nat# : type.",
+    "zero# : nat#.",
+    "succ# : nat# -> nat#.",
+    "vec# : nat# -> type.",
+    "vnil# : vec# zero#.",
+    "vcons# : nat# -> vec# N -> vec# (succ# N).",
+    "plus# : nat# -> nat# -> nat# -> type.",
+    "plus/z# : plus# zero# N N.",
+    "plus/s# : plus# M N P -> plus# (succ# M) N (succ# P).",
+    "two# : nat# = succ# (succ# zero#).",
+    "four# : plus# two# two# (succ# (succ# two#)) = plus/s# (plus/s# plus/z#).",
+    "stream# : cotype.",
+    "scons# : nat# -> stream# -> stream#.",
+    "ones# : stream# = scons# (succ# zero#) ones#.",
+    "evens# : stream# = scons# zero# odds#.",
+    "odds# : stream# = scons# (succ# zero#) evens#.",
+    "from# : nat# -> stream# = [n] scons# n (from# (succ# n)).",
+    "tuple# : nat# -> nat# -> nat# -> nat# -> nat# -> nat# -> nat# -> nat# -> nat# -> nat# -> "
+    "nat# -> nat# -> nat# -> nat# -> nat# -> nat# -> type.",
+    "mk# : {a : nat#} tuple# a a a a a a a a a a a a a a a a.",
+    "diag# : {n : nat#} tuple# n n n n n n n n n n n n n n n n = [n] mk# _.",
+    "eq# : vec# N -> vec# N -> type.",
+    "bisim# : stream# -> stream# -> cotype.",
+    "bisim/c# : bisim# X Y -> bisim# (scons# N X) (scons# N Y).",
+    "same# : bisim# ones# ones# = bisim/c# same#.",
+    "link# : vec@ (succ@ (succ@ zero@)) -> eq# (vcons# two# vnil#) (vcons# zero# vnil#) -> "
+    "plus@ two@ M M -> type.",
+};
+constexpr std::size_t kBlockSize = std::size(kBlock);
+
+std::string generate(std::size_t decls) {
+  std::string out;
+  const std::size_t blocks = (decls + kBlockSize - 1) / kBlockSize;
+  for (std::size_t b = 0; b < blocks; ++b) {
+    const std::string self = std::to_string(b);
+    const std::string earlier = std::to_string(b / 2);
+    for (std::string_view line : kBlock) {
+      for (char c : line) {
+        if (c == '#')
+          out += self;
+        else if (c == '@')
+          out += earlier;
+        else
+          out += c;
+      }
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+double seconds(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double>(b - a).count();
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The front end alone, and the whole pipeline up to the printed signature. The output's size
+// is returned so that the printing cannot be optimised away.
+std::size_t front_end(const std::string& text) {
+  auto tokens = sigcheck::lex_string(text);
+  auto tree = sigcheck::rawparse(tokens);
+  return sigcheck::elaborateDec(tree).size();
+}
+
+// Each run starts from the start-up state, so every run draws the same fresh names.
+std::size_t full_check(const std::string& text) {
+  sigcheck::reset_uid_counter();
+  sigcheck::reset_last_shown_ctx();
+  return sigcheck::check_text(text).size();
+}
+
+int usage() {
+  std::fprintf(stderr, "usage: check_bench generate DECLS | check_bench time FILE [RUNS]\n");
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return usage();
+  const std::string mode = argv[1];
+  if (mode == "generate") {
+    const long decls = std::atol(argv[2]);
+    if (decls <= 0) return usage();
+    const std::string text = generate(static_cast<std::size_t>(decls));
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
+  }
+  if (mode != "time") return usage();
+  const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+  try {
+    const std::string text = sigcheck::read_file(argv[2]);
+    std::vector<double> front, full;
+    std::size_t sink = 0;
+    sigcheck::run_on_large_stack([&] {
+      for (int r = 0; r < runs; ++r) {
+        auto t0 = Clock::now();
+        sink += front_end(text);
+        auto t1 = Clock::now();
+        sink += full_check(text);
+        auto t2 = Clock::now();
+        front.push_back(seconds(t0, t1));
+        full.push_back(seconds(t1, t2));
+      }
+    });
+    const double f = median(front), c = median(full);
+    std::printf("front_end_s %.4f full_s %.4f ratio %.2f (%zu)\n", f, c, c / f, sink);
+  } catch (const sigcheck::Failure& f) {
+    const std::string& m = f.message();
+    std::fprintf(stderr, "failed: %s\n", m.substr(0, m.find('\n')).c_str());
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "error: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Scaling benchmark of the whole checker. Builds the release binary and check_bench, generates
+# signatures of n, 2n, 4n and 8n declarations (n = 25,000), runs sigcheck on each RUNS times,
+# and prints the median time, the ratio of each time to the one before, the peak memory per
+# input byte (/usr/bin/time), and the ratio of the full check to lexing+parsing+elaboration of
+# the same file (check_bench, in one process). Writes bench/RESULTS.md and bench/scaling.png.
+# Not part of CI: it takes minutes and installs gnuplot when it is missing.
+#
+#   bench/run.sh [RUNS]        RUNS defaults to 5; BENCH_N overrides n, BENCH_BUILD the build dir
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BENCH_BUILD:-$root/build/bench}
+runs=${1:-5}
+n=${BENCH_N:-25000}
+
+if [ ! -x /usr/bin/time ]; then
+  apt-get update -qq && apt-get install -y -qq time >/dev/null
+fi
+if ! command -v gnuplot >/dev/null; then
+  apt-get update -qq && apt-get install -y -qq gnuplot-nox >/dev/null
+fi
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSIGCHECK_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target sigcheck check_bench >/dev/null
+sigcheck=$build/sigcheck
+check_bench=$build/bench/check_bench
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+data=$work/scaling.dat
+: >"$data"
+rows=""
+prev=""
+printf '%10s %10s %10s %8s %10s %10s %8s\n' decls bytes median_s ratio peak_MB B/byte full/fe
+for k in 1 2 4 8; do
+  decls=$((n * k))
+  sig=$work/sig$k.sig
+  "$check_bench" generate "$decls" >"$sig"
+  bytes=$(stat -c %s "$sig")
+  : >"$work/times"
+  : >"$work/mems"
+  for ((r = 0; r < runs; r++)); do
+    /usr/bin/time -f '%e %M' -o "$work/t" "$sigcheck" "$sig" >"$work/out"
+    if [ "$(tail -n 1 "$work/out")" != '%% OK %%' ]; then
+      echo "sigcheck did not accept the generated signature of $decls declarations" >&2
+      exit 1
+    fi
+    read -r secs kb <"$work/t"
+    echo "$secs" >>"$work/times"
+    echo "$kb" >>"$work/mems"
+  done
+  t=$(median <"$work/times")
+  kb=$(median <"$work/mems")
+  ratio=$(if [ -n "$prev" ]; then awk -v a="$t" -v b="$prev" 'BEGIN { printf "%.2f", a / b }'; else echo -; fi)
+  per_byte=$(awk -v kb="$kb" -v b="$bytes" 'BEGIN { printf "%.1f", kb * 1024 / b }')
+  mb=$(awk -v kb="$kb" 'BEGIN { printf "%.0f", kb / 1024 }')
+  fe=$("$check_bench" time "$sig" 3 | awk '{ print $6 }')
+  printf '%10d %10d %10s %8s %10s %10s %8s\n' "$decls" "$bytes" "$t" "$ratio" "$mb" "$per_byte" "$fe"
+  echo "$decls $t $mb" >>"$data"
+  rows+="| $decls | $bytes | $t | $ratio | $mb | $per_byte | $fe |"$'\n'
+  prev=$t
+done
+
+gnuplot <<EOF
+set terminal png size 900,540
+set output '$root/bench/scaling.png'
+set title 'sigcheck on generated signatures (median of $runs runs)'
+set xlabel 'declarations'
+set ylabel 'seconds'
+set y2label 'peak resident memory (MB)'
+set ytics nomirror
+set y2tics
+set key left top
+set grid
+set xrange [0:*]
+set yrange [0:*]
+set y2range [0:*]
+plot '$data' using 1:2 with linespoints lw 2 pt 7 title 'time (s)', \
+     '$data' using 1:3 axes x1y2 with linespoints lw 2 pt 5 title 'peak memory (MB)'
+EOF
+
+cores=$(nproc)
+cpu=$(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)
+# Notes written by hand below the marker line are kept from one run to the next.
+marker='<!-- notes below are kept by run.sh -->'
+notes=""
+if [ -f "$root/bench/RESULTS.md" ]; then
+  notes=$(awk -v m="$marker" 'found { print } $0 == m { found = 1 }' "$root/bench/RESULTS.md")
+fi
+{
+  echo "# Benchmark results"
+  echo
+  echo "Produced by \`bench/run.sh $runs\` on $(date -u +%Y-%m-%d), commit $(git -C "$root" rev-parse --short HEAD)."
+  echo "Machine: $cores cores ($cpu); the checker uses one."
+  echo
+  echo "Inputs: \`check_bench generate DECLS\`, blocks of 25 declarations (families and constants"
+  echo "with implicit parameters, dependent families, a 16-argument spine, definitions that unfold"
+  echo "in unification, circular and mutually circular coinductive definitions, holes in bodies)."
+  echo "Time: median wall-clock seconds of \`sigcheck FILE\` over $runs runs. Memory: median peak"
+  echo "resident set (\`/usr/bin/time -f %M\`) divided by the input's size. full/fe: the whole check"
+  echo "against lexing+parsing+elaboration of the same file, in one process (\`check_bench time\`)."
+  echo
+  echo "| declarations | input bytes | median s | ratio to previous | peak MB | bytes per input byte | full/fe |"
+  echo "|---:|---:|---:|---:|---:|---:|---:|"
+  printf '%s' "$rows"
+  echo
+  echo "![time and memory against declarations](scaling.png)"
+  echo
+  echo "$marker"
+  if [ -n "$notes" ]; then printf '%s\n' "$notes"; fi
+} >"$root/bench/RESULTS.md"
+echo "wrote bench/RESULTS.md and bench/scaling.png"
