@@ -83,9 +83,13 @@ class CellList {
 CtxCell::CtxCell(CtxEntry e, Rc<CtxCell> n)
     : Node(&delete_as<CtxCell>), entry(std::move(e)), next(std::move(n)) {
   const CtxCell* older = next.get();
+  const bool is_var = entry.kind == EntryKind::CtxFree ||
+                      (entry.kind == EntryKind::CtxRegular && entry.id.is_name());
+  const bool is_solved = entry.kind == EntryKind::CtxUvar && entry.res.is_resolved();
   binding = is_binding(entry.kind) ? this : older ? older->binding : nullptr;
+  var = is_var ? this : older ? older->var : nullptr;
   free = entry.kind == EntryKind::CtxFree ? this : older ? older->free : nullptr;
-  uvar = entry.kind == EntryKind::CtxUvar ? this : older ? older->uvar : nullptr;
+  solved = is_solved ? this : older ? older->solved : nullptr;
   bound = older ? older->bound : 0;
   if (is_binding(entry.kind)) {
     const Sym s = binding_text(entry);
@@ -610,11 +614,12 @@ Resolved resolve_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
 
 std::vector<std::pair<Id, Tp>> collect_all_vars(const Ctx& ctx) {
   std::vector<std::pair<Id, Tp>> out;
-  for (const CtxCell* c = first_binding(ctx); c; c = next_binding(c)) {
+  for (const CtxCell* c = ctx.cell() ? ctx.cell()->var : nullptr; c;
+       c = c->next ? c->next->var : nullptr) {
     const CtxEntry& e = c->entry;
     if (e.kind == EntryKind::CtxFree)
       out.emplace_back(Id::name(e.text), e.tp);
-    else if (e.id.is_name())
+    else
       out.emplace_back(e.id, e.tp);
   }
   std::reverse(out.begin(), out.end());
@@ -809,9 +814,9 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
 namespace {
 // The cells of the solved metavariables, newest first (the caller goes through them backwards).
 void solved_uvars(const Ctx& ctx, std::vector<const CtxCell*>& out) {
-  for (const CtxCell* c = ctx.cell() ? ctx.cell()->uvar : nullptr; c;
-       c = c->next ? c->next->uvar : nullptr)
-    if (c->entry.res.is_resolved()) out.push_back(c);
+  for (const CtxCell* c = ctx.cell() ? ctx.cell()->solved : nullptr; c;
+       c = c->next ? c->next->solved : nullptr)
+    out.push_back(c);
 }
 }  // namespace
 

@@ -74,8 +74,9 @@ bool operator==(const CtxEntry& a, const CtxEntry& b);
 
 // One cell of the context list (layout only; use Ctx). Besides its entry and the older cells,
 // a cell points at the nearest cell, itself or older, holding a binding (CtxRegular or
-// CtxFree), a CtxFree and a CtxUvar entry, so that lookups, the collection of free variables
-// and instantiation skip the entries they do not look at. These pointers stay valid as long as
+// CtxFree), a variable in scope (a CtxRegular of a Name, or a CtxFree), a CtxFree and a solved
+// CtxUvar entry, so that lookups, the collections of variables and instantiation skip the
+// entries they do not look at. These pointers stay valid as long as
 // the cell does: they point into its own tail. `bound` is the or of the bloom bits of the
 // texts of every binding at or below the cell, so a lookup stops where no older binding can
 // match; a binding cell also counts itself in its text's Sym::binders while it lives.
@@ -87,8 +88,9 @@ struct CtxCell : Node {
   CtxEntry entry;
   Rc<CtxCell> next;
   const CtxCell* binding;
+  const CtxCell* var;
   const CtxCell* free;
-  const CtxCell* uvar;
+  const CtxCell* solved;
   std::uint64_t bound;
 };
 
