@@ -35,6 +35,8 @@ class Sym {
   // How many live typing-context cells bind this text; kept by the typing context, so that a
   // lookup of a text that no binding has skips the context.
   std::uint32_t& binders() const { return p_->binders; }
+  // The newest live cell among them, or null once that cell is gone (kept likewise).
+  const void*& last_binder() const { return p_->last_binder; }
   // How many live lambdas and Pi types have this text as their binder: when none has, no
   // binder anywhere can capture a variable of this text.
   std::uint32_t term_binders() const { return p_->term_binders; }
@@ -48,6 +50,7 @@ class Sym {
     std::uint64_t bloom;
     mutable std::uint32_t binders = 0;
     mutable std::uint32_t term_binders = 0;
+    mutable const void* last_binder = nullptr;
   };
   static void count_binder(const Id& x, int by);
   explicit Sym(const Data* p) : p_(p) {}

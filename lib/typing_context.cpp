@@ -90,16 +90,28 @@ CtxCell::CtxCell(CtxEntry e, Rc<CtxCell> n)
   var = is_var ? this : older ? older->var : nullptr;
   free = entry.kind == EntryKind::CtxFree ? this : older ? older->free : nullptr;
   solved = is_solved ? this : older ? older->solved : nullptr;
+  depth = older ? older->depth + 1 : 1;
+  // Jump twice as far as the cell below when its jump and its jump's jump span equal
+  // stretches; otherwise one step.
+  if (older && older->jump && older->jump->jump &&
+      older->depth - older->jump->depth == older->jump->depth - older->jump->jump->depth)
+    jump = older->jump->jump;
+  else
+    jump = older;
   bound = older ? older->bound : 0;
   if (is_binding(entry.kind)) {
     const Sym s = binding_text(entry);
     bound |= s.bloom();
     ++s.binders();
+    s.last_binder() = this;
   }
 }
 
 CtxCell::~CtxCell() {
-  if (is_binding(entry.kind)) --binding_text(entry).binders();
+  if (!is_binding(entry.kind)) return;
+  const Sym s = binding_text(entry);
+  --s.binders();
+  if (s.last_binder() == this) s.last_binder() = nullptr;
 }
 
 const CtxEntry& Ctx::front() const { return cell_->entry; }
@@ -331,8 +343,22 @@ namespace {
 // The newest binding whose text is s, or null. Lookups compare texts only: a Name finds a
 // metavariable's type entry and a Gen finds a bound variable. A text that no live cell binds
 // is not looked for, and the walk stops at the first cell below which no binding can have it.
+// The cell of the given depth at or below c, which must be at least that deep.
+const CtxCell* at_depth(const CtxCell* c, std::uint32_t d) {
+  while (c->depth > d) c = c->jump->depth >= d ? c->jump : c->next.get();
+  return c;
+}
+
 const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
-  if (s.binders() == 0) return nullptr;
+  const std::uint32_t live = s.binders();
+  if (live == 0) return nullptr;
+  if (live == 1 && s.last_binder()) {
+    // The one live cell that binds s: the answer exactly when it lies in this context.
+    const auto* only = static_cast<const CtxCell*>(s.last_binder());
+    const CtxCell* top = ctx.cell();
+    if (!top || top->depth < only->depth) return nullptr;
+    return at_depth(top, only->depth) == only ? &only->entry : nullptr;
+  }
   const std::uint64_t bit = s.bloom();
   for (const CtxCell* c = first_binding(ctx); c && (c->bound & bit) == bit; c = next_binding(c)) {
     const CtxEntry& e = c->entry;

@@ -79,7 +79,11 @@ bool operator==(const CtxEntry& a, const CtxEntry& b);
 // entries they do not look at. These pointers stay valid as long as
 // the cell does: they point into its own tail. `bound` is the or of the bloom bits of the
 // texts of every binding at or below the cell, so a lookup stops where no older binding can
-// match; a binding cell also counts itself in its text's Sym::binders while it lives.
+// match; a binding cell also counts itself in its text's Sym::binders while it lives, and is
+// its Sym::last_binder while it is the newest. `depth` counts the cells at or below, and `jump`
+// points at an older cell so that finding the cell of a given depth below takes logarithmic
+// time (skew-binary jumps): a text that one live cell binds is found by asking whether that
+// cell lies below.
 struct CtxCell : Node {
   CtxCell(CtxEntry e, Rc<CtxCell> n);
   ~CtxCell();
@@ -91,7 +95,9 @@ struct CtxCell : Node {
   const CtxCell* var;
   const CtxCell* free;
   const CtxCell* solved;
+  const CtxCell* jump;
   std::uint64_t bound;
+  std::uint32_t depth;
 };
 
 // The context: a persistent list, newest first.

@@ -270,6 +270,61 @@ TEST(TypingContextLookup, BindingsAreCountedWhileTheyLive) {
   EXPECT_FALSE(find_id(Ctx(), N("counted_x"), no_sig));
 }
 
+// What the lookup in the context must give: the newest binding with the text, by a plain walk.
+std::optional<std::pair<LookupKind, Tp>> walked(const Ctx& ctx, Sym s) {
+  for (const CtxEntry* e : ctx.entries()) {
+    if (e->kind == EntryKind::CtxFree && e->text == s) return {{LookupKind::IdFree, e->tp}};
+    if (e->kind == EntryKind::CtxRegular && e->id.sym() == s)
+      return {{e->id.is_gen() ? LookupKind::IdUvar : LookupKind::IdRegular, e->tp}};
+  }
+  return std::nullopt;
+}
+
+TEST(TypingContextLookup, UniqueBindingsOnSharedTails) {
+  // A long shared tail and two branches on it; a text bound once anywhere is found by asking
+  // whether its one cell lies below, a text bound twice by the walk.
+  auto name = [](const char* prefix, int i) {
+    std::string s = prefix;
+    s += std::to_string(i);
+    return s;
+  };
+  Ctx base;
+  for (int i = 0; i < 300; ++i) {
+    base = base.push(reg(name("uniq_v", i).c_str(), fam(name("T", i).c_str())));
+    if (i % 7 == 0) base = new_metavar_tm(base, nat).first;
+  }
+  Ctx a = base, b = base;
+  for (int i = 0; i < 200; ++i) {
+    a = a.push(reg(name("uniq_a", i).c_str(), nat));
+    b = b.push(i % 50 == 0 ? free_var(name("uniq_b", i).c_str(), nat)
+                           : reg(name("uniq_b", i).c_str(), nat));
+  }
+  b = b.push(reg("uniq_v5", fam("again")));
+  std::vector<std::string> names{"uniq_missing", "uniq_v5", "u_2"};
+  for (int i = 0; i < 300; i += 13) names.push_back(name("uniq_v", i));
+  for (int i = 0; i < 200; i += 9) {
+    names.push_back(name("uniq_a", i));
+    names.push_back(name("uniq_b", i));
+  }
+  auto check = [&](const char* which, const Ctx& c) {
+    for (const std::string& n : names) {
+      auto want = walked(c, S(n.c_str()));
+      auto got = find_id(c, N(n.c_str()), no_sig);
+      ASSERT_EQ(got.has_value(), want.has_value()) << which << " " << n;
+      if (!got) continue;
+      EXPECT_EQ(got->kind, want->first) << which << " " << n;
+      EXPECT_EQ(got->type, want->second) << which << " " << n;
+    }
+  };
+  check("base", base);
+  check("a", a);
+  check("b", b);
+  EXPECT_EQ(find_id(b, N("uniq_v5"), no_sig)->type, fam("again"));
+  b = Ctx();  // the newest binding of uniq_v5 goes; the older one is found by the walk
+  check("a, b gone", a);
+  EXPECT_EQ(find_id(a, N("uniq_v5"), no_sig)->type, fam("T5"));
+}
+
 TEST(TypingContextLookup, WeakLookupNeverGivesUvar) {
   Ctx c = ctx_of({CtxEntry::regular(G("u_7"), mk_arrow(nat, nat)), free_var("X", nat)});
   Signature sig = {Dec::decl(N("k"), mk_arrow(nat, mk_type()), 2)};
