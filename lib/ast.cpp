@@ -1,5 +1,6 @@
 #include "ast.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -164,6 +165,12 @@ constexpr bool kPoolNodes = true;
 constexpr std::size_t kStep = 8;
 constexpr std::size_t kMaxPooled = 256;
 constexpr std::size_t kBlock = std::size_t{1} << 20;
+// Nodes smaller than this share its list: the parse tree's small nodes, freed before the
+// check, then serve as the checker's term and type nodes instead of lying idle in lists of
+// their own.
+constexpr std::size_t kMinCell = 48;
+
+std::size_t size_class(std::size_t size) { return (std::max(size, kMinCell) + kStep - 1) / kStep; }
 
 struct FreeCell {
   FreeCell* next;
@@ -181,7 +188,7 @@ thread_local NodePool node_pool;
 
 void* Node::operator new(std::size_t size) {
   if (!kPoolNodes || size > kMaxPooled) return ::operator new(size);
-  const std::size_t c = (size + kStep - 1) / kStep;
+  const std::size_t c = size_class(size);
   NodePool& pool = node_pool;
   if (FreeCell* f = pool.free[c]) {
     pool.free[c] = f->next;
@@ -204,7 +211,7 @@ void Node::operator delete(void* p, std::size_t size) noexcept {
     ::operator delete(p);
     return;
   }
-  const std::size_t c = (size + kStep - 1) / kStep;
+  const std::size_t c = size_class(size);
   auto* f = static_cast<FreeCell*>(p);
   f->next = node_pool.free[c];
   node_pool.free[c] = f;
