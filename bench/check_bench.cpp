@@ -2,6 +2,7 @@
 // check of one file.
 //
 //   check_bench generate DECLS          writes a signature of DECLS declarations to stdout
+//   check_bench shape NAME N            writes one of the shapes below at size N to stdout
 //   check_bench time FILE [RUNS]        median seconds of lex+parse+elaborate and of the full
 //                                       check (the same plus typecheckSig and printing)
 //
@@ -89,6 +90,60 @@ std::string generate(std::size_t decls) {
   return out;
 }
 
+// One declaration of a shape that stresses a single mechanism at size n, so that a lookup, an
+// occurrence test or a substitution that is linear in the size at every step shows up as a
+// quadratic time. Each is a valid signature.
+//   binders            c : {x : nat} ... {x : nat} P x.         (n binders of one name)
+//   distinct_binders   c : {x0 : nat} ... {xn : nat} P x0.      (n names, looked up under all)
+//   lambdas            c : nat -> ... -> nat = [x] ... [x] x.   (n lambdas at n arrows)
+//   dependent_spine    P : {x0 : nat} ... type.  c : P z ... z. (n arguments fed into n Pis)
+//   applied_binders    c : {x0 : nat} ... P x0 ... xn.          (each binder looked up far down)
+bool shape(const std::string& name, long n, std::string& out) {
+  auto repeat = [&](const char* pattern) {
+    for (long i = 0; i < n; ++i) {
+      for (const char* c = pattern; *c; ++c) {
+        if (*c == '#')
+          out += std::to_string(i);
+        else
+          out += *c;
+      }
+    }
+  };
+  out = "nat : type.\nz : nat.\n";
+  if (name == "binders") {
+    out += "P : nat -> type.\nc : ";
+    repeat("{x : nat} ");
+    out += "P x.\n";
+  } else if (name == "distinct_binders") {
+    out += "P : nat -> type.\nc : ";
+    repeat("{x# : nat} ");
+    out += "P x0.\n";
+  } else if (name == "lambdas") {
+    out += "c : ";
+    repeat("nat -> ");
+    out += "nat = ";
+    repeat("[x] ");
+    out += "x.\n";
+  } else if (name == "dependent_spine") {
+    out += "P : ";
+    repeat("{x# : nat} ");
+    out += "type.\nc : P";
+    repeat(" z");
+    out += ".\n";
+  } else if (name == "applied_binders") {
+    out += "P : ";
+    repeat("nat -> ");
+    out += "type.\nc : ";
+    repeat("{x# : nat} ");
+    out += "P";
+    repeat(" x#");
+    out += ".\n";
+  } else {
+    return false;
+  }
+  return true;
+}
+
 double seconds(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double>(b - a).count();
 }
@@ -115,7 +170,9 @@ std::size_t full_check(const std::string& text) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: check_bench generate DECLS | check_bench time FILE [RUNS]\n");
+  std::fprintf(stderr,
+               "usage: check_bench generate DECLS | check_bench shape NAME N | check_bench time "
+               "FILE [RUNS]\n");
   return 1;
 }
 
@@ -128,6 +185,13 @@ int main(int argc, char** argv) {
     const long decls = std::atol(argv[2]);
     if (decls <= 0) return usage();
     const std::string text = generate(static_cast<std::size_t>(decls));
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
+  }
+  if (mode == "shape") {
+    std::string text;
+    const long n = argc > 3 ? std::atol(argv[3]) : 0;
+    if (n <= 0 || !shape(argv[2], n, text)) return usage();
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
   }

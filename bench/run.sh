@@ -65,6 +65,30 @@ for k in 1 2 4 8; do
   prev=$t
 done
 
+# Shapes that stress one mechanism each (see check_bench.cpp) at k and 2k.
+k_shape=${BENCH_SHAPE_N:-20000}
+shape_rows=""
+printf '\n%18s %10s %10s %8s\n' shape "s at $k_shape" "s at $((2 * k_shape))" ratio
+for shape in binders distinct_binders lambdas dependent_spine applied_binders; do
+  ts=()
+  for size in "$k_shape" $((2 * k_shape)); do
+    "$check_bench" shape "$shape" "$size" >"$work/shape.sig"
+    : >"$work/times"
+    for ((r = 0; r < runs; r++)); do
+      /usr/bin/time -f '%e' -o "$work/t" "$sigcheck" "$work/shape.sig" >"$work/out"
+      if [ "$(tail -n 1 "$work/out")" != '%% OK %%' ]; then
+        echo "sigcheck did not accept the shape $shape at $size" >&2
+        exit 1
+      fi
+      cat "$work/t" >>"$work/times"
+    done
+    ts+=("$(median <"$work/times")")
+  done
+  ratio=$(awk -v a="${ts[1]}" -v b="${ts[0]}" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 0 }')
+  printf '%18s %10s %10s %8s\n' "$shape" "${ts[0]}" "${ts[1]}" "$ratio"
+  shape_rows+="| $shape | ${ts[0]} | ${ts[1]} | $ratio |"$'\n'
+done
+
 gnuplot <<EOF
 set terminal png size 900,540
 set output '$root/bench/scaling.png'
@@ -109,6 +133,15 @@ fi
   printf '%s' "$rows"
   echo
   echo "![time and memory against declarations](scaling.png)"
+  echo
+  echo "One declaration of size k and 2k stressing one mechanism each (\`check_bench shape\`):"
+  echo "binders of one name, distinct binders looked up under all of them, a lambda chain at an"
+  echo "arrow chain, arguments fed into a dependent Pi chain, and every binder applied at the end."
+  echo "A ratio near 2 is linear, near 4 quadratic."
+  echo
+  echo "| shape | s at $k_shape | s at $((2 * k_shape)) | ratio |"
+  echo "|---|---:|---:|---:|"
+  printf '%s' "$shape_rows"
   echo
   echo "$marker"
   if [ -n "$notes" ]; then printf '%s\n' "$notes"; fi
