@@ -35,38 +35,48 @@ data=$work/scaling.dat
 : >"$data"
 rows=""
 prev=""
-printf '%10s %10s %10s %8s %10s %10s %8s\n' decls bytes median_s ratio peak_MB B/byte full/fe
-for k in 1 2 4 8; do
-  decls=$((n * k))
-  sig=$work/sig$k.sig
-  "$check_bench" generate "$decls" >"$sig"
-  bytes=$(stat -c %s "$sig")
-  : >"$work/times"
-  : >"$work/mems"
-  for ((r = 0; r < runs; r++)); do
-    /usr/bin/time -f '%e %M' -o "$work/t" "$sigcheck" "$sig" >"$work/out"
+sizes=(1 2 4 8)
+for k in "${sizes[@]}"; do
+  "$check_bench" generate $((n * k)) >"$work/sig$k.sig"
+  : >"$work/times$k"
+  : >"$work/mems$k"
+done
+# The sizes take turns, run after run, so that a change in the load of a shared machine
+# weighs on all of them alike rather than on the size that happened to run then.
+for ((r = 0; r < runs; r++)); do
+  for k in "${sizes[@]}"; do
+    /usr/bin/time -f '%e %M' -o "$work/t" "$sigcheck" "$work/sig$k.sig" >"$work/out"
     if [ "$(tail -n 1 "$work/out")" != '%% OK %%' ]; then
-      echo "sigcheck did not accept the generated signature of $decls declarations" >&2
+      echo "sigcheck did not accept the generated signature of $((n * k)) declarations" >&2
       exit 1
     fi
     read -r secs kb <"$work/t"
-    echo "$secs" >>"$work/times"
-    echo "$kb" >>"$work/mems"
+    echo "$secs" >>"$work/times$k"
+    echo "$kb" >>"$work/mems$k"
   done
-  t=$(median <"$work/times")
-  kb=$(median <"$work/mems")
+done
+printf '%10s %10s %10s %8s %8s %10s %10s %8s\n' decls bytes median_s min_s ratio peak_MB B/byte full/fe
+for k in "${sizes[@]}"; do
+  decls=$((n * k))
+  sig=$work/sig$k.sig
+  bytes=$(stat -c %s "$sig")
+  t=$(median <"$work/times$k")
+  tmin=$(sort -g "$work/times$k" | head -n 1)
+  kb=$(median <"$work/mems$k")
   ratio=$(if [ -n "$prev" ]; then awk -v a="$t" -v b="$prev" 'BEGIN { printf "%.2f", a / b }'; else echo -; fi)
   per_byte=$(awk -v kb="$kb" -v b="$bytes" 'BEGIN { printf "%.1f", kb * 1024 / b }')
   mb=$(awk -v kb="$kb" 'BEGIN { printf "%.0f", kb / 1024 }')
   fe=$("$check_bench" time "$sig" 3 | awk '{ print $6 }')
-  printf '%10d %10d %10s %8s %10s %10s %8s\n' "$decls" "$bytes" "$t" "$ratio" "$mb" "$per_byte" "$fe"
+  printf '%10d %10d %10s %8s %8s %10s %10s %8s\n' "$decls" "$bytes" "$t" "$tmin" "$ratio" "$mb" \
+    "$per_byte" "$fe"
   echo "$decls $t $mb" >>"$data"
-  rows+="| $decls | $bytes | $t | $ratio | $mb | $per_byte | $fe |"$'\n'
+  rows+="| $decls | $bytes | $t | $tmin | $ratio | $mb | $per_byte | $fe |"$'\n'
   prev=$t
 done
 
 # Shapes that stress one mechanism each (see check_bench.cpp) at k and 2k.
 k_shape=${BENCH_SHAPE_N:-20000}
+shape_runs=$((runs < 3 ? runs : 3))
 shape_rows=""
 printf '\n%18s %10s %10s %8s\n' shape "s at $k_shape" "s at $((2 * k_shape))" ratio
 for shape in binders distinct_binders lambdas dependent_spine applied_binders; do
@@ -74,7 +84,7 @@ for shape in binders distinct_binders lambdas dependent_spine applied_binders; d
   for size in "$k_shape" $((2 * k_shape)); do
     "$check_bench" shape "$shape" "$size" >"$work/shape.sig"
     : >"$work/times"
-    for ((r = 0; r < runs; r++)); do
+    for ((r = 0; r < shape_runs; r++)); do
       /usr/bin/time -f '%e' -o "$work/t" "$sigcheck" "$work/shape.sig" >"$work/out"
       if [ "$(tail -n 1 "$work/out")" != '%% OK %%' ]; then
         echo "sigcheck did not accept the shape $shape at $size" >&2
@@ -119,17 +129,19 @@ fi
   echo "# Benchmark results"
   echo
   echo "Produced by \`bench/run.sh $runs\` on $(date -u +%Y-%m-%d), commit $(git -C "$root" rev-parse --short HEAD)."
-  echo "Machine: $cores cores ($cpu); the checker uses one."
+  echo "Machine: $cores cores ($cpu); the checker uses one. Load average when the run ended:"
+  echo "$(cut -d' ' -f1-3 /proc/loadavg) (other jobs share the machine, so single runs vary by a third)."
   echo
   echo "Inputs: \`check_bench generate DECLS\`, blocks of 25 declarations (families and constants"
   echo "with implicit parameters, dependent families, a 16-argument spine, definitions that unfold"
   echo "in unification, circular and mutually circular coinductive definitions, holes in bodies)."
-  echo "Time: median wall-clock seconds of \`sigcheck FILE\` over $runs runs. Memory: median peak"
-  echo "resident set (\`/usr/bin/time -f %M\`) divided by the input's size. full/fe: the whole check"
-  echo "against lexing+parsing+elaboration of the same file, in one process (\`check_bench time\`)."
+  echo "Time: median wall-clock seconds of \`sigcheck FILE\` over $runs runs, the sizes taking turns."
+  echo "Memory: median peak resident set (\`/usr/bin/time -f %M\`) divided by the input's size."
+  echo "full/fe: the whole check against lexing+parsing+elaboration of the same file, in one"
+  echo "process (\`check_bench time\`)."
   echo
-  echo "| declarations | input bytes | median s | ratio to previous | peak MB | bytes per input byte | full/fe |"
-  echo "|---:|---:|---:|---:|---:|---:|---:|"
+  echo "| declarations | input bytes | median s | min s | ratio to previous (medians) | peak MB | bytes per input byte | full/fe |"
+  echo "|---:|---:|---:|---:|---:|---:|---:|---:|"
   printf '%s' "$rows"
   echo
   echo "![time and memory against declarations](scaling.png)"
@@ -137,7 +149,7 @@ fi
   echo "One declaration of size k and 2k stressing one mechanism each (\`check_bench shape\`):"
   echo "binders of one name, distinct binders looked up under all of them, a lambda chain at an"
   echo "arrow chain, arguments fed into a dependent Pi chain, and every binder applied at the end."
-  echo "A ratio near 2 is linear, near 4 quadratic."
+  echo "Median of $shape_runs runs; a ratio near 2 is linear, near 4 quadratic."
   echo
   echo "| shape | s at $k_shape | s at $((2 * k_shape)) | ratio |"
   echo "|---|---:|---:|---:|"

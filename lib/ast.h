@@ -20,7 +20,9 @@ namespace sigcheck {
 class Id;
 
 // Interned texts. Two Syms are equal exactly when their bytes are; comparing and hashing look at
-// the pointer only. Any byte may occur in a text.
+// the pointer only. Any byte may occur in a text. A text also carries counters that the typing
+// context and the term nodes keep; like the reference counts, the table and the counters assume
+// one thread at a time.
 class Sym {
  public:
   Sym() : p_(empty()) {}

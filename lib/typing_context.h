@@ -76,14 +76,15 @@ bool operator==(const CtxEntry& a, const CtxEntry& b);
 // a cell points at the nearest cell, itself or older, holding a binding (CtxRegular or
 // CtxFree), a variable in scope (a CtxRegular of a Name, or a CtxFree), a CtxFree and a solved
 // CtxUvar entry, so that lookups, the collections of variables and instantiation skip the
-// entries they do not look at. These pointers stay valid as long as
-// the cell does: they point into its own tail. `bound` is the or of the bloom bits of the
-// texts of every binding at or below the cell, so a lookup stops where no older binding can
-// match; a binding cell also counts itself in its text's Sym::binders while it lives, and is
-// its Sym::last_binder while it is the newest. `depth` counts the cells at or below, and `jump`
-// points at an older cell so that finding the cell of a given depth below takes logarithmic
-// time (skew-binary jumps): a text that one live cell binds is found by asking whether that
-// cell lies below.
+// entries they do not look at. These pointers stay valid as long as the cell does: they point
+// into its own tail.
+//
+// For lookups: `bound` is the or of the bloom bits of the texts of every binding at or below
+// the cell, so a walk stops where no older binding can match. A binding cell counts itself in
+// its text's Sym::binders while it lives, and is its Sym::last_binder while it is the newest.
+// `depth` counts the cells at or below, and `jump` points at an older cell so that the cell of
+// a given depth below is reached in logarithmic time (skew-binary jumps): a text that only one
+// live cell binds is found by asking whether that cell lies below.
 struct CtxCell : Node {
   CtxCell(CtxEntry e, Rc<CtxCell> n);
   ~CtxCell();
