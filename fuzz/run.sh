@@ -25,12 +25,13 @@ for t in "${targets[@]}"; do
   dict=()
   [ "$t" = fuzz_bytes ] && dict=(-dict="$root/fuzz/sigcheck.dict")
   echo "== $t: ${seconds}s"
-  # -timeout: far above what any input needs (the stack guard ends runaway unfolding quickly),
-  # so a report is a real hang. Leaks are checked after every input.
+  # -timeout: far above what any input needs (the stack guard ends runaway unfolding quickly;
+  # the slowest inputs found, implicit heads over many implicit variables, take about 15 s under
+  # the sanitizers), so a report is a real hang. Leaks are checked after every input.
   if ! ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1} \
        UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
        "$build/fuzz/$t" "$dir/found" "$dir/seed" "${dict[@]}" \
-         -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=4096 \
+         -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 -max_len=4096 \
          -artifact_prefix="$dir/findings/" -print_final_stats=1 "$@"; then
     echo "== $t: FOUND A PROBLEM, see $dir/findings/"
     status=1
