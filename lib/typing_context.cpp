@@ -90,6 +90,8 @@ CtxCell::CtxCell(CtxEntry e, Rc<CtxCell> n)
   var = is_var ? this : older ? older->var : nullptr;
   free = entry.kind == EntryKind::CtxFree ? this : older ? older->free : nullptr;
   solved = is_solved ? this : older ? older->solved : nullptr;
+  const bool is_equation = entry.kind == EntryKind::CtxEqTp || entry.kind == EntryKind::CtxEqTm;
+  equation = is_equation ? this : older ? older->equation : nullptr;
   depth = older ? older->depth + 1 : 1;
   // Jump twice as far as the cell below when its jump and its jump's jump span equal
   // stretches; otherwise one step.

@@ -96,6 +96,7 @@ struct CtxCell : Node {
   const CtxCell* var;
   const CtxCell* free;
   const CtxCell* solved;
+  const CtxCell* equation;  // the nearest queued equation at or below this cell
   const CtxCell* jump;
   std::uint64_t bound;
   std::uint32_t depth;

@@ -568,8 +568,9 @@ Ctx find_and_process_first_unif_eq(const std::vector<CtxEntry>& prefix, const Ct
                                    const SigPair& sig) {
   stack_guard();
   // Walk to the newest equation without copying; only the entries newer than it are rebuilt.
+  // A context without one (every cell knows the nearest) is returned without a walk.
   std::vector<const CtxEntry*> passed;
-  Ctx cur = ctx;
+  Ctx cur = ctx.empty() || ctx.cell()->equation ? ctx : Ctx();
   while (!cur.empty() && !is_equation(cur.front().kind)) {
     passed.push_back(&cur.front());
     cur = cur.rest();
