@@ -222,29 +222,33 @@ bool rename_checks(const Id& new_id, const Id& old_id) {
 
 void no_line(Failure&, const auto&) {}
 
-// "substituting tm N for x into tm M at index a": the context line's text, and the trace's.
-std::string what_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
+void target_to(std::string& s, const Tm& m) {
+  s += " into tm ";
+  ds_tm_to(s, m);
+}
+void target_to(std::string& s, const Tp& t) {
+  s += " into tp ";
+  ds_tp_to(s, t);
+}
+
+// "substituting tm N for x into tm M at index a" (or "into tp T"): the context line's text, and
+// the trace's.
+template <class Target>
+std::string what_sub(const Tm& n, const WeakTp& a, const Id& x, const Target& target) {
   std::string s = "substituting tm ";
   ds_tm_to(s, n);
   s += " for ";
   s += ds_id(x);
-  s += " into tm ";
-  ds_tm_to(s, m);
+  target_to(s, target);
   s += " at index ";
   ds_weaktp_to(s, a);
   return s;
 }
-
+std::string what_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
+  return what_sub(n, a, x, m);
+}
 std::string what_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
-  std::string s = "substituting tm ";
-  ds_tm_to(s, n);
-  s += " for ";
-  s += ds_id(x);
-  s += " into tp ";
-  ds_tp_to(s, t);
-  s += " at index ";
-  ds_weaktp_to(s, a);
-  return s;
+  return what_sub(n, a, x, t);
 }
 
 std::string line_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
