@@ -20,5 +20,14 @@ TEST(Uid, PrefixesShareOneCounter) {
   EXPECT_EQ(uid_counter, 4u);
 }
 
+TEST(Uid, SkippedDrawsNumberLaterNamesAsDrawnOnesWould) {
+  reset_uid_counter();
+  EXPECT_EQ(nextz(), "z_2");
+  skip_draws(3);
+  EXPECT_EQ(uid_draws, 4u);
+  EXPECT_EQ(nextu(), "u_6");
+  EXPECT_EQ(uid_draws, 5u);
+}
+
 }  // namespace
 }  // namespace sigcheck
