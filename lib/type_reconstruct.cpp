@@ -489,17 +489,21 @@ Signature tr_check_rec_def(const Signature& finished, const Signature& todo) {
   std::span<const Dec> whole(all);
   // Checking a body replaces only bodies, which the index does not record.
   const SigIndex index(whole);
+  // The guardedness walks of all the bodies share what they learn.
+  GuardMemory walks(whole);
   for (std::size_t i = finished.size(); i < all.size(); ++i) {
     if (!all[i].is_def()) continue;
     const Dec d = all[i];
     SigPair pair{whole.first(i), whole.subspan(i), &index, &index};
-    Tm body = check_def_body(d.name, *d.body, d.type, d.n_implicit.value_or(0), pair);
+    walks.begin_check(i);
+    Tm body = check_def_body(d.name, *d.body, d.type, d.n_implicit.value_or(0), pair, &walks);
     all[i].body = std::move(body);
   }
   return all;
 }
 
-Tm check_def_body(const Id& x, const Tm& m, const Tp& a, int n, const SigPair& sig) {
+Tm check_def_body(const Id& x, const Tm& m, const Tp& a, int n, const SigPair& sig,
+                  GuardMemory* memory) {
   return with_context(
       [&] {
         return "\n when checking the definition body of declaration " +
@@ -515,7 +519,7 @@ Tm check_def_body(const Id& x, const Tm& m, const Tp& a, int n, const SigPair& s
           check_guarded_in_tm(
               unguarded, m2,
               std::span<const Dec>(sig.local.data(), sig.local.size() + sig.global.size()),
-              sig.local_index == sig.global_index ? sig.local_index : nullptr);
+              sig.local_index == sig.global_index ? sig.local_index : nullptr, memory);
         } else {
           Signature joined(sig.local.begin(), sig.local.end());
           joined.insert(joined.end(), sig.global.begin(), sig.global.end());

@@ -53,6 +53,9 @@ void assert_no_repeat_names(const Signature& sig);
 Signature tr_sig(const Signature& checked, const Signature& todo);
 Dec tr_decl(const Dec& d, const SigPair& sig);
 Signature tr_check_rec_def(const Signature& finished, const Signature& todo);
-Tm check_def_body(const Id& x, const Tm& m, const Tp& a, int n, const SigPair& sig);
+class GuardMemory;
+// With a memory, the guardedness walk reuses and adds to it (see GuardMemory).
+Tm check_def_body(const Id& x, const Tm& m, const Tp& a, int n, const SigPair& sig,
+                  GuardMemory* memory = nullptr);
 
 }  // namespace sigcheck

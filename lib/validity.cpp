@@ -1,7 +1,9 @@
 #include "validity.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "failure.h"
 #include "hereditary_substitution.h"
@@ -33,68 +35,232 @@ std::string guarded_line(const std::vector<Id>& path, const Tm& m) {
   return line;
 }
 
+// What is remembered of a walk of a recorded body that succeeded. Why a walk can be replayed
+// on any later path: if the walk of body B, with its definition d pushed on the path, succeeded
+// from one path, it succeeds from any other on which d is not, as long as every body it reached
+// is still the one recorded. A definition e on the new path that B reaches is one whose body
+// leads to B, so the remembered walk would have met e, unfolded it and come back to e or d on
+// its own path, and failed.
+//
+// Bodies change in one way only: the check at position i replaces the first-pass body of i by
+// its checked body, which may reach other definitions (inserted implicit arguments, solved
+// metavariables) and enter more lambdas (eta-expansion). So a walk notes the smallest position
+// of a first-pass body that it reached, itself or through walks it replayed, and serves only
+// the checks before that position. During the check at that very position the walk starts
+// from the checked body while the signature still holds the first-pass one, and a remembered
+// walk that went through the first-pass body says nothing about the checked one.
+constexpr std::size_t kNever = SIZE_MAX;
+
+struct IdHash {
+  std::size_t operator()(const Id& x) const {
+    return x.sym().hash() * 3 + static_cast<std::size_t>(x.kind());
+  }
+};
+
+}  // namespace
+
+struct GuardMemory::Walks {
+  struct Walk {
+    Tm body;  // the key's node: held so that its address is not reused for another body
+    std::uint64_t draws;
+    std::size_t unchecked;  // smallest position of a first-pass body reached, or kNever
+  };
+
+  std::span<const Dec> sig;
+  std::unordered_map<Sym, std::size_t, SymHash> position;  // of the first definition so named
+  std::unordered_map<const TmNode*, Walk> done;
+  std::size_t current = 0;
+  // Off when a fresh name could still be drawn with the text of a binder of the signature:
+  // renaming to it would meet a capture and draw one name more, so a walk's draws would depend
+  // on where the counter stands when it starts.
+  bool enabled = true;
+
+  const Walk* find(const Tm& body) const {
+    auto it = done.find(body.node());
+    if (it == done.end() || it->second.unchecked <= current) return nullptr;
+    return &it->second;
+  }
+
+  // The position of h's first-pass body if `body` is it; kNever if `body` is h's checked body;
+  // 0, which no check comes before, if `body` is not what sig records for h.
+  std::size_t unchecked_position(const Id& h, const Tm& body) const {
+    auto it = position.find(h.sym());
+    if (it == position.end()) return 0;
+    const Dec& d = sig[it->second];
+    if (!d.body || !d.body->same_node(body)) return 0;
+    return it->second >= current ? it->second : kNever;
+  }
+
+  void remember(const Tm& body, std::uint64_t draws, std::size_t unchecked) {
+    // A walk that reached the first-pass body of the current check serves no later check. Any
+    // entry it replaces had stopped serving, or the walk would have been replayed.
+    if (unchecked <= current) return;
+    done.insert_or_assign(body.node(), Walk{body, draws, unchecked});
+  }
+};
+
+namespace {
+
+// Whether a binder of sig (a lambda or a Pi, in a body or a type) has the text of a fresh name
+// that may still be drawn: "z_" and a number above the counter. Every binder that the second
+// pass builds has a text from the signature or a name already drawn. Gives up, answering yes,
+// after `budget` nodes, since shared subterms are visited once per occurrence.
+bool binders_meet_later_names(std::span<const Dec> sig, std::size_t budget) {
+  auto later_name = [](const Id& x) {
+    if (!x.is_name()) return false;
+    const std::string& t = x.text();
+    if (t.size() < 3 || t[0] != 'z' || t[1] != '_' || t[2] == '0') return false;
+    if (t.size() > 2 + 19)
+      return std::all_of(t.begin() + 2, t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    std::uint64_t n = 0;
+    for (std::size_t i = 2; i < t.size(); ++i) {
+      if (t[i] < '0' || t[i] > '9') return false;
+      n = n * 10 + static_cast<std::uint64_t>(t[i] - '0');
+    }
+    return n > uid_counter;
+  };
+  std::vector<const Tm*> tms;
+  std::vector<const Tp*> tps;
+  for (const Dec& d : sig) {
+    tps.push_back(&d.type);
+    if (d.body) tms.push_back(&*d.body);
+  }
+  std::size_t seen = 0;
+  while (!tms.empty() || !tps.empty()) {
+    if (++seen > budget) return true;
+    if (!tps.empty()) {
+      const Tp& t = *tps.back();
+      tps.pop_back();
+      if (t.is_pi()) {
+        if (later_name(t.binder())) return true;
+        tps.push_back(&t.domain());
+        tps.push_back(&t.pi_body());
+      } else if (t.is_family_app()) {
+        for (const Tm& a : t.spine()) tms.push_back(&a);
+      }
+      continue;
+    }
+    const Tm& m = *tms.back();
+    tms.pop_back();
+    if (m.is_lam()) {
+      if (later_name(m.binder())) return true;
+      tms.push_back(&m.body());
+    } else {
+      for (const Tm& a : m.spine()) tms.push_back(&a);
+    }
+  }
+  return false;
+}
+
 // The walk is depth first, so the path of definitions being unfolded is kept as one stack that
 // grows on unfolding and shrinks on the way back, rather than as a copy per level: a chain of
 // n definitions each unfolding the next would otherwise hold n^2 names at its deepest point.
 // A level's failure line is built after the levels beneath it have popped their names, so each
-// line shows the path as it stood when its own call began.
-class PathEntry {
+// line shows the path as it stood when its own call began. Beside the stack, a count per name
+// answers whether a definition is on the path without searching it.
+class Walker {
  public:
-  PathEntry(std::vector<Id>& path, const Id& x) : path_(path) { path_.push_back(x); }
-  ~PathEntry() { path_.pop_back(); }
-  PathEntry(const PathEntry&) = delete;
-  PathEntry& operator=(const PathEntry&) = delete;
+  Walker(const std::vector<Id>& unguarded, const Sig& sig, GuardMemory::Walks* memory)
+      : path_(unguarded), sig_(sig), memory_(memory) {
+    for (const Id& x : path_) ++on_path_[x];
+  }
+
+  // The walk of the body that the last definition on the path will hold, remembered when it
+  // succeeds.
+  void body(const Tm& m) {
+    if (!memory_) return tm(m);
+    reached_ = kNever;
+    const std::uint64_t before = uid_draws;
+    tm(m);
+    memory_->remember(m, uid_draws - before, reached_);
+  }
+
+  void tm(const Tm& m) {
+    stack_guard();
+    with_context([&] { return guarded_line(path_, m); },
+                 [&] {
+                   if (m.is_lam()) {
+                     // One name per lambda entered, a placeholder binder included: the count
+                     // shows in every later fresh name of the run.
+                     Id z = Id::name(nextz());
+                     tm(rename_in_tm(z, m.binder(), m.body()));
+                   } else {
+                     head_spine(m);
+                   }
+                 });
+  }
+
+  void spine(const Spine& sp) {
+    stack_guard();
+    for (const Tm& arg : sp) tm(arg);
+  }
 
  private:
-  std::vector<Id>& path_;
+  class PathEntry {
+   public:
+    PathEntry(Walker& w, const Id& x) : w_(w) {
+      w_.path_.push_back(x);
+      ++w_.on_path_[x];
+    }
+    ~PathEntry() {
+      auto it = w_.on_path_.find(w_.path_.back());
+      if (--it->second == 0) w_.on_path_.erase(it);
+      w_.path_.pop_back();
+    }
+    PathEntry(const PathEntry&) = delete;
+    PathEntry& operator=(const PathEntry&) = delete;
+
+   private:
+    Walker& w_;
+  };
+
+  void head_spine(const Tm& m) {
+    stack_guard();
+    const Id& h = m.head();
+    if (!h.is_name())
+      fail("valid15: check_guarded_in should not contain any gen or placeholder at ");
+    std::optional<Lookup> found = find_in(h.sym(), sig_);
+    if (!found) {
+      // Not in the signature: a bound variable, which guards nothing.
+      spine(m.spine());
+      return;
+    }
+    if (found->kind == LookupKind::IdConstant) {
+      // A cotype constructor guards everything beneath it, so its arguments are not walked.
+      if (!classify_tp(found->type, sig_.decs, sig_.index)) spine(m.spine());
+      return;
+    }
+    if (on_path_.contains(h)) fail("occurrence of " + h.text() + " is not guarded");
+    // The arguments are only required to be plain names; the recorded body is checked as it
+    // stands, without them substituted.
+    check_spine_is_weak(m.spine());
+    unfold(h, found->body);
+  }
+
+  void unfold(const Id& h, const Tm& body) {
+    if (memory_) {
+      if (const GuardMemory::Walks::Walk* w = memory_->find(body)) {
+        skip_draws(w->draws);
+        reached_ = std::min(reached_, w->unchecked);
+        return;
+      }
+    }
+    PathEntry entry(*this, h);
+    if (!memory_) return tm(body);
+    const std::size_t outer = reached_;
+    reached_ = memory_->unchecked_position(h, body);
+    const std::uint64_t before = uid_draws;
+    tm(body);
+    memory_->remember(body, uid_draws - before, reached_);
+    reached_ = std::min(outer, reached_);
+  }
+
+  std::vector<Id> path_;
+  std::unordered_map<Id, std::uint32_t, IdHash> on_path_;
+  Sig sig_;
+  GuardMemory::Walks* memory_;
+  std::size_t reached_ = kNever;  // of the innermost walk being remembered
 };
-
-void guarded_in_tm(std::vector<Id>& path, const Tm& m, const Sig& sig);
-
-void guarded_in_spine(std::vector<Id>& path, const Spine& sp, const Sig& sig) {
-  stack_guard();
-  for (const Tm& arg : sp) guarded_in_tm(path, arg, sig);
-}
-
-void guarded_in_head_spine(std::vector<Id>& path, const Tm& m, const Sig& sig) {
-  stack_guard();
-  const Id& h = m.head();
-  if (!h.is_name()) fail("valid15: check_guarded_in should not contain any gen or placeholder at ");
-  std::optional<Lookup> found = find_in(h.sym(), sig);
-  if (!found) {
-    // Not in the signature: a bound variable, which guards nothing.
-    guarded_in_spine(path, m.spine(), sig);
-    return;
-  }
-  if (found->kind == LookupKind::IdConstant) {
-    // A cotype constructor guards everything beneath it, so its arguments are not walked.
-    if (!classify_tp(found->type, sig.decs, sig.index)) guarded_in_spine(path, m.spine(), sig);
-    return;
-  }
-  if (std::find(path.begin(), path.end(), h) != path.end()) {
-    fail("occurrence of " + h.text() + " is not guarded");
-  }
-  // The arguments are only required to be plain names; the recorded body is checked as it
-  // stands, without them substituted.
-  check_spine_is_weak(m.spine());
-  PathEntry entry(path, h);
-  guarded_in_tm(path, found->body, sig);
-}
-
-void guarded_in_tm(std::vector<Id>& path, const Tm& m, const Sig& sig) {
-  stack_guard();
-  with_context([&] { return guarded_line(path, m); },
-               [&] {
-                 if (m.is_lam()) {
-                   // One name per lambda entered, a placeholder binder included: the count
-                   // shows in every later fresh name of the run.
-                   Id z = Id::name(nextz());
-                   guarded_in_tm(path, rename_in_tm(z, m.binder(), m.body()), sig);
-                 } else {
-                   guarded_in_head_spine(path, m, sig);
-                 }
-               });
-}
 
 }  // namespace
 
@@ -139,16 +305,31 @@ std::vector<Id> check_spine_is_weak(const Spine& sp) {
   return names;
 }
 
+GuardMemory::GuardMemory(std::span<const Dec> sig) : walks_(std::make_unique<Walks>()) {
+  walks_->sig = sig;
+  walks_->position.reserve(sig.size());
+  for (std::size_t i = 0; i < sig.size(); ++i)
+    if (sig[i].is_def()) walks_->position.emplace(sig[i].name.sym(), i);
+  walks_->enabled = !binders_meet_later_names(sig, std::size_t{1} << 24);
+}
+
+GuardMemory::~GuardMemory() = default;
+
+void GuardMemory::begin_check(std::size_t i) { walks_->current = i; }
+
 void check_guarded_in_tm(const std::vector<Id>& unguarded, const Tm& m, std::span<const Dec> sig,
-                         const SigIndex* index) {
-  std::vector<Id> path = unguarded;
-  guarded_in_tm(path, m, Sig{sig, index});
+                         const SigIndex* index, GuardMemory* memory) {
+  GuardMemory::Walks* walks = memory ? &memory->walks() : nullptr;
+  // Positions and bodies are read from the memory's array, which must be the one walked.
+  if (walks && (!walks->enabled || unguarded.empty() || walks->sig.data() != sig.data() ||
+                walks->sig.size() != sig.size()))
+    walks = nullptr;
+  Walker(unguarded, Sig{sig, index}, walks).body(m);
 }
 
 void check_guarded_in_spine(const std::vector<Id>& unguarded, const Spine& sp,
                             std::span<const Dec> sig, const SigIndex* index) {
-  std::vector<Id> path = unguarded;
-  guarded_in_spine(path, sp, Sig{sig, index});
+  Walker(unguarded, Sig{sig, index}, nullptr).spine(sp);
 }
 
 }  // namespace sigcheck
