@@ -70,14 +70,17 @@ struct GuardMemory::Walks {
   std::unordered_map<Sym, std::size_t, SymHash> position;  // of the first definition so named
   std::unordered_map<const TmNode*, Walk> done;
   std::size_t current = 0;
+  std::size_t replays = 0;
   // Off when a fresh name could still be drawn with the text of a binder of the signature:
   // renaming to it would meet a capture and draw one name more, so a walk's draws would depend
   // on where the counter stands when it starts.
   bool enabled = true;
 
-  const Walk* find(const Tm& body) const {
+  // The remembered walk of body if it still serves, counted as replayed.
+  const Walk* replay(const Tm& body) {
     auto it = done.find(body.node());
     if (it == done.end() || it->second.unchecked <= current) return nullptr;
+    ++replays;
     return &it->second;
   }
 
@@ -239,7 +242,7 @@ class Walker {
 
   void unfold(const Id& h, const Tm& body) {
     if (memory_) {
-      if (const GuardMemory::Walks::Walk* w = memory_->find(body)) {
+      if (const GuardMemory::Walks::Walk* w = memory_->replay(body)) {
         skip_draws(w->draws);
         reached_ = std::min(reached_, w->unchecked);
         return;
@@ -316,6 +319,8 @@ GuardMemory::GuardMemory(std::span<const Dec> sig) : walks_(std::make_unique<Wal
 GuardMemory::~GuardMemory() = default;
 
 void GuardMemory::begin_check(std::size_t i) { walks_->current = i; }
+
+std::size_t GuardMemory::replays() const { return walks_->replays; }
 
 void check_guarded_in_tm(const std::vector<Id>& unguarded, const Tm& m, std::span<const Dec> sig,
                          const SigIndex* index, GuardMemory* memory) {

@@ -36,6 +36,8 @@ class GuardMemory {
   GuardMemory& operator=(const GuardMemory&) = delete;
   // The check of the definition at position i begins. Positions only grow.
   void begin_check(std::size_t i);
+  // How many walks have been replayed instead of walked.
+  std::size_t replays() const;
 
   struct Walks;  // the walk's own business
   Walks& walks() const { return *walks_; }

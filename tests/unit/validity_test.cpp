@@ -332,6 +332,127 @@ TEST(CheckGuardedInSpine, AddsNoLineOfItsOwn) {
   EXPECT_EQ(failure_of([&] { check_guarded_in_spine({N("f")}, Spine(), sig); }), "");
 }
 
+// One run of the second pass, by hand: the base signature followed by the case's definitions
+// with their first-pass bodies; each step checks one definition, at its position, with its
+// checked body, which then replaces the first-pass one. Steps go on after a failure, so that a
+// failing walk's traces would show in the later ones.
+struct PassStep {
+  std::string name;
+  Tm checked;
+};
+struct PassCase {
+  const char* what;
+  std::vector<std::pair<std::string, Tm>> defs;
+  std::vector<PassStep> steps;  // in signature order
+  std::size_t replays;          // walks the memory replays
+};
+struct PassOutcome {
+  std::vector<std::string> messages;  // "" for a guarded body
+  std::vector<std::uint64_t> draws;
+  std::uint64_t counter = 0;
+  std::size_t replays = 0;
+};
+
+PassOutcome run_pass(const PassCase& c, bool with_memory) {
+  Signature sig = base_sig();
+  for (const auto& [name, body] : c.defs) sig.push_back(Dec::def(N(name), fam("stream"), body, 0));
+  reset_uid_counter();
+  std::optional<GuardMemory> memory;
+  if (with_memory) memory.emplace(sig);
+  PassOutcome out;
+  for (const PassStep& s : c.steps) {
+    std::size_t i = 0;
+    while (sig[i].name != N(s.name)) ++i;
+    if (memory) memory->begin_check(i);
+    const std::uint64_t before = uid_draws;
+    out.messages.push_back(failure_of([&] {
+      check_guarded_in_tm({N(s.name)}, s.checked, sig, nullptr, memory ? &*memory : nullptr);
+    }));
+    out.draws.push_back(uid_draws - before);
+    sig[i].body = s.checked;
+  }
+  out.counter = uid_counter;
+  if (memory) out.replays = memory->replays();
+  return out;
+}
+
+// The walks with a memory against the walks without one: the same outcomes, messages and
+// names drawn, step by step.
+TEST(GuardMemory, ReplaysAsTheWalksWould) {
+  Tm f_paths = app("y", {var("h"), var("g")});
+  Tm g_lams = lam("x", lam("v", app("cons", {var("x"), var("f")})));
+  std::vector<PassCase> cases = {
+      // g is met under h and then directly: walked once, replayed once; h's check replays the
+      // walk of g's first-pass body, which is still the recorded one.
+      {"reuse across paths and definitions",
+       {{"f", f_paths}, {"h", var("g")}, {"g", g_lams}},
+       {{"f", f_paths}, {"h", var("g")}, {"g", g_lams}},
+       2},
+      // Each body unfolds the one before it, checked by then: every walk is a replay.
+      {"a chain back to checked bodies",
+       {{"d0", lam("x", var("one"))},
+        {"d1", lam("x", app("d0", {var("x")}))},
+        {"d2", lam("x", app("d1", {var("x")}))}},
+       {{"d0", lam("x", var("one"))},
+        {"d1", lam("x", app("d0", {var("x")}))},
+        {"d2", lam("x", app("d1", {var("x")}))}},
+       1 + 1},
+      // a's walk went through x's first-pass body, which reaches nothing. x's checked body
+      // reaches a, whose walk must be walked again, and meets x: a remembered walk that went
+      // through x's first-pass body would hide the failure.
+      {"a checked body reaches what its first-pass body did not",
+       {{"a", var("x")}, {"x", var("one")}},
+       {{"a", var("x")}, {"x", app("y", {var("a")})}},
+       0},
+      // a's walk of g's first-pass body draws nothing; the checked body has a lambda, so b's
+      // walk, a replay of g's own check, draws one name.
+      {"an eta-expanded body draws more than its first-pass form",
+       {{"a", app("g", {var("one")})}, {"g", var("one")}, {"b", app("g", {var("one")})}},
+       {{"a", app("g", {var("one")})}, {"g", lam("w", var("one"))}, {"b", app("g", {var("one")})}},
+       1},
+      // g walked, then replayed with its two names, then the failure: its names are numbered
+      // as without the memory.
+      {"a failure after replays",
+       {{"f", var("one")}, {"g", g_lams}},
+       {{"f", app("y", {var("g"), var("g"), lam("v", app("v", {var("f")}))})}, {"g", g_lams}},
+       1},
+      // A walk that failed is not remembered: h's walk of g meets the same cycle again and
+      // reports it with h's path.
+      {"failures are not remembered",
+       {{"f", var("g")}, {"g", var("f")}, {"h", var("g")}},
+       {{"f", var("g")}, {"g", var("f")}, {"h", var("g")}},
+       0},
+      // Renaming x to z_4 under the binder z_4 draws one name more: when the counter may
+      // still reach a binder's text, the draws depend on where the walk starts, and the
+      // memory stays unused.
+      {"fresh names that may meet a binder of the signature",
+       {{"f", app("y", {var("g"), var("g")})},
+        {"g", lam("x", lam("z_4", app("y", {var("x"), var("z_4")})))}},
+       {{"f", app("y", {var("g"), var("g")})}},
+       0},
+  };
+  for (const auto& c : cases) {
+    PassOutcome plain = run_pass(c, false);
+    PassOutcome memo = run_pass(c, true);
+    EXPECT_EQ(memo.messages, plain.messages) << c.what;
+    EXPECT_EQ(memo.draws, plain.draws) << c.what;
+    EXPECT_EQ(memo.counter, plain.counter) << c.what;
+    EXPECT_EQ(memo.replays, c.replays) << c.what;
+  }
+  // The outcomes that the comparisons above rest on.
+  EXPECT_EQ(run_pass(cases[2], true).messages[1],
+            dots("occurrence of x is not guarded\n when checking that (x, a) is guarded in x\n"
+                 " when checking that (x) is guarded in a\n when checking that (x) is guarded "
+                 "in y @ (a)"));
+  EXPECT_EQ(run_pass(cases[3], true).draws, (std::vector<std::uint64_t>{0, 1, 1}));
+  EXPECT_EQ(run_pass(cases[4], true).messages[0],
+            dots("occurrence of f is not guarded\n when checking that (f) is guarded in f\n"
+                 " when checking that (f) is guarded in z_6 @ (f)\n when checking that (f) is "
+                 "guarded in  [ v ] v @ (f)\n when checking that (f) is guarded in y @ (g, g,  "
+                 "[ v ] v @ (f))"));
+  EXPECT_EQ(run_pass(cases[6], false).draws, (std::vector<std::uint64_t>{2 + 3}));
+}
+
 // d0 unfolds d1, which unfolds d2, and so on; the last leads back to d0, either through a
 // cotype constructor or directly.
 Signature chain_sig(int n, bool guarded) {

@@ -1,0 +1,8 @@
+%% Each guardedness walk of g's body renames x to a fresh name; the third walk draws z_6, which
+%% the binder z_6 would capture, so it draws one name more, and e's binder shows the count.
+nat : type. z : nat. pl : nat -> nat -> nat.
+g : nat -> nat -> nat = [x] [z_6] pl x z_6.
+a : nat = h.
+h : nat = g z z.
+b : nat = g z z.
+e : nat -> nat = pl z.
