@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -144,6 +145,128 @@ bool shape(const std::string& name, long n, std::string& out) {
   return true;
 }
 
+// Appends the parts in order (plain appends: chains of std::string + trip a false -Wrestrict
+// warning of GCC 12 at -O2).
+void put(std::string& out, std::initializer_list<std::string_view> parts) {
+  for (std::string_view p : parts) out += p;
+}
+
+// For every arity k = 1..n: a k-ary expression former, its evaluation rule with k premises, and
+// a compilation rule over the k evaluation derivations with k compile premises and k - 1 appends.
+void rules(long n, std::string& out) {
+  out =
+      "exp : type.\nz : exp.\ns : exp -> exp.\nev : exp -> exp -> type.\nev_z : ev z z.\n"
+      "ev_s : ev E V -> ev (s E) (s V).\ncode : type.\nnil : code.\nop : exp -> code -> code.\n"
+      "app : code -> code -> code -> type.\napp_nil : app nil C C.\n"
+      "app_op : app C1 C2 C3 -> app (op E C1) C2 (op E C3).\ncomp : ev E V -> code -> type.\n"
+      "comp_z : comp ev_z (op z nil).\ncomp_s : app C1 (op z nil) C -> comp D1 C1 -> comp (ev_s D1) C.";
+  for (long k = 1; k <= n; ++k) {
+    std::string t = "t";
+    t += std::to_string(k);
+    // "P1 SEP P2 SEP ... Pk" where Pi is the pattern with '#' replaced by i.
+    auto list = [k](std::string_view sep, std::string_view pattern) {
+      std::string l;
+      for (long i = 1; i <= k; ++i) {
+        if (i > 1) l += sep;
+        for (char c : pattern) {
+          if (c == '#')
+            l += std::to_string(i);
+          else
+            l += c;
+        }
+      }
+      return l;
+    };
+    put(out, {"\n", t, " : ", list(" -> ", "exp"), " -> exp."});
+    put(out, {"\nev_", t, " : ", list(" -> ", "ev E# V#"), " -> ev (", t, " ", list(" ", "E#"),
+              ") (", t, " ", list(" ", "V#"), ")."});
+    // C1 ++ ... ++ Ck = C through k - 1 appends, the intermediate results named A2 ... A(k-1).
+    put(out, {"\ncomp_", t, " : "});
+    std::string acc = "C1";
+    for (long i = 2; i <= k; ++i) {
+      std::string res(i == k ? "C" : "A");
+      if (i < k) res += std::to_string(i);
+      put(out, {"app ", acc, " C", std::to_string(i), " ", res, " -> "});
+      acc = res;
+    }
+    if (k == 1) out += "app C1 nil C -> ";
+    for (long i = k; i >= 1; --i) {
+      const std::string d = std::to_string(i);
+      put(out, {"comp D", d, " C", d, " -> "});
+    }
+    put(out, {"comp (ev_", t, " ", list(" ", "D#"), ") C."});
+  }
+  out += "\n";
+}
+
+// Small ordinary signatures whose cost once grew far faster than their size (bench/run.sh
+// measures each at n and 2n, the two exponential ones at n and n + 2). Each checks OK. The text is
+// kept byte for byte as it was first generated, so that figures stay comparable across versions.
+//   guard_dag      d_i : nat = plus d_(i-1) d_(i-1).     (each level shares the one below twice)
+//   guard_chain    d_1 = d_2 = ... = d_n = scons z d_1.  (a cycle guarded at its far end)
+//   back_chain     d_i : nat = d_(i-1).
+//   lam_chain      d_i : nat -> nat = [x] d_(i-1) x.
+//   unify_dag      the top of guard_dag over a cotype, compared with itself
+//   unify_chain    a chain of n definitions over a cotype, compared with itself
+//   implicits      c : T A0 ... A(n-1).                  (n implicit parameters)
+//   binders_holes  c : {x0 : nat} ... {x(n-1) : nat} T _ ... _.
+//   rules          derivation-indexed rules with 1..n premises, each with implicit parameters
+bool blowup_shape(const std::string& name, long n, std::string& out) {
+  auto num = [](long i) { return std::to_string(i); };
+  auto compared = [&](std::string_view d) {
+    std::string top(d);
+    top += num(n);
+    put(out, {"e : s -> s -> type. r : {x : s} e x x. k : e ", top, " ", top,
+              " -> type. m : k (r ", top, ").\n"});
+  };
+  auto family = [&] {
+    out = "nat : type.\nT : ";
+    for (long i = 0; i < n; ++i) out += "nat -> ";
+    out += "type.\nc : ";
+  };
+  if (name == "guard_dag") {
+    out = "nat : type. z : nat. plus : nat -> nat -> nat. d0 : nat = z.\n";
+    for (long i = 1; i <= n; ++i)
+      put(out, {"d", num(i), " : nat = plus d", num(i - 1), " d", num(i - 1), ".\n"});
+  } else if (name == "guard_chain") {
+    out = "nat : type. z : nat. stream : cotype. scons : nat -> stream -> stream.\n";
+    for (long i = 1; i < n; ++i) put(out, {"d", num(i), " : stream = d", num(i + 1), ".\n"});
+    put(out, {"d", num(n), " : stream = scons z d1.\n"});
+  } else if (name == "back_chain") {
+    out = "nat : type. z : nat. d0 : nat = z.\n";
+    for (long i = 1; i <= n; ++i) put(out, {"d", num(i), " : nat = d", num(i - 1), ".\n"});
+  } else if (name == "lam_chain") {
+    out = "nat : type. z : nat. d0 : nat -> nat = [x] x.\n";
+    for (long i = 1; i <= n; ++i)
+      put(out, {"d", num(i), " : nat -> nat = [x] d", num(i - 1), " x.\n"});
+  } else if (name == "unify_dag") {
+    out = "s : cotype. z : s. c : s -> s -> s. d0 : s = z.\n";
+    for (long i = 1; i <= n; ++i)
+      put(out, {"d", num(i), " : s = c d", num(i - 1), " d", num(i - 1), ".\n"});
+    compared("d");
+  } else if (name == "unify_chain") {
+    out = "s : cotype. z : s. c : s -> s. a0 : s = z.\n";
+    for (long i = 1; i <= n; ++i) put(out, {"a", num(i), " : s = c a", num(i - 1), ".\n"});
+    compared("a");
+  } else if (name == "implicits") {
+    family();
+    out += "T";
+    for (long i = 0; i < n; ++i) put(out, {" A", num(i)});
+    out += ".\n";
+  } else if (name == "binders_holes") {
+    family();
+    for (long i = 0; i < n; ++i) put(out, {"{x", num(i), " : nat} "});
+    out += "T";
+    for (long i = 0; i < n; ++i) out += " _";
+    out += ".\n";
+  } else if (name == "rules") {
+    rules(n, out);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 double seconds(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double>(b - a).count();
 }
@@ -191,7 +314,7 @@ int main(int argc, char** argv) {
   if (mode == "shape") {
     std::string text;
     const long n = argc > 3 ? std::atol(argv[3]) : 0;
-    if (n <= 0 || !shape(argv[2], n, text)) return usage();
+    if (n <= 0 || !(shape(argv[2], n, text) || blowup_shape(argv[2], n, text))) return usage();
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
   }
