@@ -97,15 +97,9 @@ void report(const std::string& error) {
 
 int run_main(int argc, char** argv) {
   std::string error;
-  run_on_large_stack([&] {
+  auto describe = [&](auto&& body) {
     try {
-      if (argc >= 2) {
-        std::string out = process_single_file(argv[1]);
-        put_line(out);
-      } else {
-        put_line("Expect filename");
-      }
-      put_line("%% OK %%");
+      body();
     } catch (const Failure& f) {
       error = "(Failure " + quote_text(f.message()) + ")";
     } catch (const SysError& e) {
@@ -117,6 +111,20 @@ int run_main(int argc, char** argv) {
     } catch (const std::exception& e) {
       error = "(Error " + quote_text(e.what()) + ")";
     }
+  };
+  // The outer catch takes what happens before the checker's thread runs: no stack for it.
+  describe([&] {
+    run_on_large_stack([&] {
+      describe([&] {
+        if (argc >= 2) {
+          std::string out = process_single_file(argv[1]);
+          put_line(out);
+        } else {
+          put_line("Expect filename");
+        }
+        put_line("%% OK %%");
+      });
+    });
   });
   if (error.empty()) return 0;
   report(error);
