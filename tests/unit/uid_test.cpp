@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "start.h"
+
 namespace sigcheck {
 namespace {
 
@@ -44,11 +46,17 @@ TEST(Uid, DrawsPassOverReservedTexts) {
   std::vector<Case> cases = {
       {"nothing reserved", {}, "zuz", {"z_2", "u_3", "z_4"}},
       {"a reserved z text", {"z_2"}, "zz", {"z_3", "z_4"}},
-      {"a run of reserved texts is passed in one draw", {"z_4", "z_2", "z_3"}, "zz", {"z_5", "z_6"}},
+      {"a run of reserved texts is passed in one draw",
+       {"z_4", "z_2", "z_3"},
+       "zz",
+       {"z_5", "z_6"}},
       {"reserved twice counts once", {"z_3", "z_3"}, "zzz", {"z_2", "z_4", "z_5"}},
       {"a z text does not hold back a u draw", {"z_2", "z_3"}, "uz", {"u_2", "z_4"}},
       {"a u text does not hold back a z draw", {"u_2"}, "zu", {"z_2", "u_3"}},
-      {"a number passed by the other prefix is not skipped again", {"z_3"}, "uuz", {"u_2", "u_3", "z_4"}},
+      {"a number passed by the other prefix is not skipped again",
+       {"z_3"},
+       "uuz",
+       {"u_2", "u_3", "z_4"}},
       {"texts that no draw can return reserve nothing",
        {"z_02", "z_0", "z_1", "z_", "z_2a", "z2", "Z_2", "uz_2", "z_99999999999999999999", "x_3"},
        "zz",
@@ -82,7 +90,8 @@ TEST(Uid, SkippingMatchesDrawing) {
           }
           return std::vector<std::uint64_t>{uid_counter, uid_draws, std::stoull(nextz().substr(2))};
         };
-        EXPECT_EQ(run(true), run(false)) << rs.size() << " reserved, " << before << " u draws, n " << n;
+        EXPECT_EQ(run(true), run(false))
+            << rs.size() << " reserved, " << before << " u draws, n " << n;
       }
     }
   }
@@ -97,6 +106,19 @@ TEST(Uid, ResetAndClearForgetReservedTexts) {
   reserve_name("u_2");
   clear_reserved_names();
   EXPECT_EQ(nextu(), "u_2");
+}
+
+// The pipeline reserves the texts of the input it checks, in place of those reserved before.
+TEST(Uid, AnInputReservesItsOwnIdentifiers) {
+  const std::string hole = "nat : type. P : nat -> type. c : P _.";
+  reset_uid_counter();
+  reserve_name("u_2");  // left from an earlier input
+  EXPECT_EQ(check_text(hole),
+            "nat (0) : type.\nP (0) :  { _ : nat } type.\nc (1) :  { u_2 : nat } P ⋅ (u_2)");
+  reset_uid_counter();
+  EXPECT_EQ(check_text("u_2 : type. " + hole),
+            "u_2 (0) : type.\nnat (0) : type.\nP (0) :  { _ : nat } type.\n"
+            "c (1) :  { u_3 : nat } P ⋅ (u_3)");
 }
 
 }  // namespace
