@@ -19,6 +19,7 @@ constexpr std::size_t kFuzzStack = std::size_t{64} << 20;
 }  // namespace
 
 void check_one(const std::string& text) {
+  // The counter, and with it the previous input's reserved "z_N"/"u_N" texts.
   reset_uid_counter();
   reset_last_shown_ctx();
   run_on_large_stack(

@@ -1,6 +1,8 @@
 #include "format.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace sigcheck {
 
@@ -65,24 +67,43 @@ void Formatter::cut() {
   waiting_.push_back(Waiting{index, received_, true});
 }
 
+namespace {
+
+// The descriptions are literals of the printers, so a malformed one is a fault of the program,
+// not of the input: it is reported as such instead of being read past its end.
+[[noreturn]] void malformed(std::string_view d, std::size_t at, const char* what) {
+  throw std::invalid_argument("malformed format description \"" + std::string(d) + "\" at byte " +
+                              std::to_string(at) + ": " + what);
+}
+
+}  // namespace
+
 void Formatter::fmt(std::string_view d) {
   std::size_t i = 0, run = 0;
   auto flush = [&](std::size_t end) {
     if (end > run) text(d.substr(run, end - run));
   };
   while (i < d.size()) {
-    if (d[i] != '@' || i + 1 >= d.size()) {
+    if (d[i] != '@') {
       ++i;
       continue;
     }
+    if (i + 1 >= d.size()) malformed(d, i, "'@' at the end");
     flush(i);
+    std::size_t at = i;
     char c = d[i + 1];
     i += 2;
     if (c == '[') {
       int indent = 0;
       if (i < d.size() && d[i] == '<') {
         std::size_t close = d.find('>', i);
-        for (std::size_t j = i + 1; j < close; ++j) indent = indent * 10 + (d[j] - '0');
+        if (close == std::string_view::npos) malformed(d, at, "\"@[<\" without a closing '>'");
+        if (close == i + 1) malformed(d, at, "no indentation between '<' and '>'");
+        for (std::size_t j = i + 1; j < close; ++j) {
+          if (d[j] < '0' || d[j] > '9') malformed(d, at, "an indentation that is not a number");
+          indent = indent * 10 + (d[j] - '0');
+          if (indent > kMargin) malformed(d, at, "an indentation beyond the margin");
+        }
         i = close + 1;
       }
       open_box(indent);
@@ -92,6 +113,8 @@ void Formatter::fmt(std::string_view d) {
       space();
     } else if (c == ',') {
       cut();
+    } else {
+      malformed(d, at, "an unknown directive");
     }
     run = i;
   }

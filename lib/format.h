@@ -31,7 +31,9 @@ class Formatter {
   void cut();
 
   // Sends a format description: literal text with the directives "@[<k>" and "@[" (open a box
-  // with indentation k or 0), "@]" (close), "@ " (space hint) and "@," (cut hint).
+  // with indentation k or 0), "@]" (close), "@ " (space hint) and "@," (cut hint). Any other
+  // "@" (another directive, an unclosed or non-numeric "@[<", a final "@") throws
+  // std::invalid_argument before anything of the description past the fault is sent.
   void fmt(std::string_view description);
 
   // Closes the boxes still open, lays out everything received and returns the text (no final

@@ -89,24 +89,34 @@ void* run_job(void* p) {
   }
   return nullptr;
 }
+
+std::size_t last_size = 0;
 }  // namespace
 
 void run_on_large_stack(const std::function<void()>& f, std::size_t bytes) {
   Job job{&f, nullptr};
-  pthread_attr_t attr;
-  pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, bytes);
   pthread_t thread;
-  int rc = pthread_create(&thread, &attr, run_job, &job);
-  pthread_attr_destroy(&attr);
-  if (rc != 0) {
-    // No thread could be made (address space limits): run here, still guarded.
-    f();
-    return;
+  int rc = -1;
+  std::size_t floor = bytes < kSmallestStack ? bytes : kSmallestStack;
+  for (std::size_t size = bytes; size >= floor && size > 0; size /= 2) {
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    rc = pthread_attr_setstacksize(&attr, size);
+    if (rc == 0) rc = pthread_create(&thread, &attr, run_job, &job);
+    pthread_attr_destroy(&attr);
+    if (rc == 0) {
+      last_size = size;
+      break;
+    }
   }
+  // Running on this thread instead would trade the guard's clean error for a crash on a small
+  // stack (ulimit -s), so f does not run at all.
+  if (rc != 0) throw ResourceError("no room for the checker's stack");
   pthread_join(thread, nullptr);
   if (job.error) std::rethrow_exception(job.error);
 }
+
+std::size_t last_stack_size() { return last_size; }
 
 }  // namespace sigcheck
 

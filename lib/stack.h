@@ -21,7 +21,14 @@ namespace sigcheck {
 
 class ResourceError : public std::exception {
  public:
-  const char* what() const noexcept override { return "nesting too deep"; }
+  // The guard's error: "nesting too deep".
+  ResourceError() : what_("nesting too deep") {}
+  // Another shortage of the same kind; `what` must be a literal.
+  explicit ResourceError(const char* what) : what_(what) {}
+  const char* what() const noexcept override { return what_; }
+
+ private:
+  const char* what_;
 };
 
 namespace detail {
@@ -43,15 +50,26 @@ inline void stack_guard() {
   if (here < detail::stack_limit) detail::stack_guard_slow();
 }
 
-// Runs f on a fresh thread whose stack reserves `bytes` (untouched pages cost nothing) and waits
-// for it. Whatever f throws is rethrown on the calling thread.
-// Deep enough for a million nested applications, shallow enough that a runaway unfolding is
-// stopped within seconds. Sanitizer builds have frames several times larger.
+// The checker's stack: deep enough for some 350,000 nested applications in a term, shallow
+// enough that a runaway unfolding is stopped within seconds. Sanitizer builds have frames
+// several times larger.
 #if defined(SIGCHECK_ASAN)
 inline constexpr std::size_t kLargeStack = std::size_t{2} << 30;
 #else
 inline constexpr std::size_t kLargeStack = std::size_t{512} << 20;
 #endif
+// The smallest stack worth running on (some 8,500 nested applications), twice the usual main
+// thread's.
+inline constexpr std::size_t kSmallestStack = std::size_t{16} << 20;
+
+// Runs f on a fresh thread whose stack reserves `bytes` (untouched pages cost nothing) and waits
+// for it. Whatever f throws is rethrown on the calling thread. When `bytes` cannot be had (an
+// address-space limit, ulimit -v), the size is halved until a thread can be made, down to
+// kSmallestStack (or `bytes` when smaller). f never runs on the caller's stack, which may be
+// tiny (ulimit -s): when no size can be had, f does not run and ResourceError("no room for the
+// checker's stack") is thrown.
 void run_on_large_stack(const std::function<void()>& f, std::size_t bytes = kLargeStack);
+// The stack size of the last thread that run_on_large_stack started; 0 before the first.
+std::size_t last_stack_size();
 
 }  // namespace sigcheck

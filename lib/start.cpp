@@ -13,22 +13,33 @@
 #include "stack.h"
 #include "token.h"
 #include "type_reconstruct.h"
+#include "uid.h"
 
 namespace sigcheck {
 
 void put_line(const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+  // A full disk or a closed descriptor must not pass for success: the first failed write or
+  // flush ends the run with a report that names standard output.
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+      std::fputc('\n', stdout) == EOF || std::fflush(stdout) != 0) {
+    int err = errno;
+    throw SysError(std::string("standard output: ") + std::strerror(err));
+  }
 }
 
 std::string read_file(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) throw SysError(path + ": " + std::strerror(errno));
+  // Read straight into the text, so no buffer lives on the stack of whichever thread reads.
+  constexpr std::size_t kChunk = std::size_t{1} << 16;
   std::string text;
-  char buf[1 << 16];
   std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+  do {
+    std::size_t at = text.size();
+    text.resize(at + kChunk);
+    n = std::fread(text.data() + at, 1, kChunk, f);
+    text.resize(at + n);
+  } while (n > 0);
   // Reading a directory opens fine and fails on the first read.
   int err = std::ferror(f) ? errno : 0;
   std::fclose(f);
@@ -36,12 +47,27 @@ std::string read_file(const std::string& path) {
   return text;
 }
 
+namespace {
+
+// The tokens of the text. Fresh names must not take the texts of the input's own identifiers,
+// so the input's "z_N" and "u_N" texts are reserved here, in place of an earlier input's.
+std::vector<Token> lex_and_reserve(const std::string& text) {
+  std::vector<Token> tokens = lex_string(text);
+  clear_reserved_names();
+  for (const Token& t : tokens) {
+    if (t.is(TokKind::ID)) reserve_name(t.text.str());
+  }
+  return tokens;
+}
+
+}  // namespace
+
 std::string check_text(const std::string& text) {
   // Each stage's input is freed as soon as the next stage has it, so the tokens and the parse
   // tree do not stay for the check, nor the elaborated signature for the printing.
   Signature sig;
   {
-    Parseast tree = rawparse(lex_string(text));
+    Parseast tree = rawparse(lex_and_reserve(text));
     sig = elaborateDec(tree);
   }
   Signature checked = typecheckSig(sig);
@@ -71,15 +97,9 @@ void report(const std::string& error) {
 
 int run_main(int argc, char** argv) {
   std::string error;
-  run_on_large_stack([&] {
+  auto describe = [&](auto&& body) {
     try {
-      if (argc >= 2) {
-        std::string out = process_single_file(argv[1]);
-        put_line(out);
-      } else {
-        put_line("Expect filename");
-      }
-      put_line("%% OK %%");
+      body();
     } catch (const Failure& f) {
       error = "(Failure " + quote_text(f.message()) + ")";
     } catch (const SysError& e) {
@@ -91,6 +111,20 @@ int run_main(int argc, char** argv) {
     } catch (const std::exception& e) {
       error = "(Error " + quote_text(e.what()) + ")";
     }
+  };
+  // The outer catch takes what happens before the checker's thread runs: no stack for it.
+  describe([&] {
+    run_on_large_stack([&] {
+      describe([&] {
+        if (argc >= 2) {
+          std::string out = process_single_file(argv[1]);
+          put_line(out);
+        } else {
+          put_line("Expect filename");
+        }
+        put_line("%% OK %%");
+      });
+    });
   });
   if (error.empty()) return 0;
   report(error);

@@ -1,9 +1,14 @@
 #pragma once
 // Fresh names. One counter, shared by both prefixes, starts at 1 and is advanced before each
 // draw, so the first name of a run ends in 2. The order of draws is visible in the output.
+//
+// A draw never returns the text of an identifier of the input: the texts of the form "z_N" and
+// "u_N" that the input uses are reserved, and a draw that would land on one advances the counter
+// again until its text is free. An input without such identifiers numbers its names 2, 3, 4...
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace sigcheck {
 
@@ -16,11 +21,18 @@ extern std::uint64_t uid_draws;
 std::string nextu();
 // "z_" + the advanced counter: a fresh bound variable (wrapped in a Name id).
 std::string nextz();
-// Advances the counter exactly as n draws would, without building their texts.
+// Advances the counter exactly as n draws of nextz would, reserved texts skipped the same way,
+// without building their texts. (The walks that are replayed draw only "z_" names.)
 void skip_draws(std::uint64_t n);
 
-// Puts the counter back to its start-up value. For tests and the fuzzer only; a run never
-// resets it.
+// Reserves `text` when it is "z_" or "u_" followed by the decimal text of a number (no sign, no
+// leading zero): no later draw of that prefix returns it. Other texts are ignored.
+void reserve_name(std::string_view text);
+// Forgets every reserved text; done where a new input starts.
+void clear_reserved_names();
+
+// Puts the counter back to its start-up value and forgets the reserved texts. For tests and the
+// fuzzer only; a run never resets it.
 void reset_uid_counter();
 
 }  // namespace sigcheck

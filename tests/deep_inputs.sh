@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Generated inputs that are huge or deep, or that make unification unfold a definition without
-# end. Each must reach a clean outcome: the checked signature, or the resource error with no
-# standard output. Never a crash, a hang or partial output.
+# end, some of them under limits on memory and stack. Each must reach a clean outcome: the
+# checked signature, or a resource error with no standard output. Never a crash, a hang or
+# partial output.
 #   deep_inputs.sh BIN CASE
 set -u
 bin=$1
@@ -12,7 +13,13 @@ sig=$tmp/input.sig
 
 repeat() { awk -v n="$2" -v s="$1" 'BEGIN { for (i = 0; i < n; i++) printf "%s", s }'; }
 
+applications() {  # a term of 100,000 nested applications
+  { printf 'nat : type.\nz : nat.\ns : nat -> nat.\nc : nat = '; repeat 's (' 100000; printf 'z'
+    repeat ')' 100000; printf '.\n'; } >"$sig"
+}
+
 expect=ok
+limit=:  # the ulimit settings that the run is made under
 case $case_name in
   declarations)  # 200,000 declarations
     { printf 'nat : type.\nz : nat.\ns : nat -> nat.\n'
@@ -24,10 +31,16 @@ case $case_name in
   parentheses)  # 100,000 nested parentheses
     { printf 'nat : type.\nc : '; repeat '(' 100000; printf 'nat'; repeat ')' 100000; printf '.\n'; } >"$sig"
     last='c (0) : nat' ;;
-  applications)  # a term of 100,000 nested applications
-    { printf 'nat : type.\nz : nat.\ns : nat -> nat.\nc : nat = '; repeat 's (' 100000; printf 'z'
-      repeat ')' 100000; printf '.\n'; } >"$sig"
-    last='' ;;
+  applications)
+    applications; last='' ;;
+  # Under an address-space limit that the full 512 MiB stack exceeds, the checker runs on the
+  # largest half that it gets (256 MiB here), which the applications need more than 128 MiB of.
+  limited_memory)
+    applications; last=''; limit='ulimit -v 400000' ;;
+  limited_memory_small_stack)  # and the main thread's stack too small for any large frame
+    applications; last=''; limit='ulimit -s 64; ulimit -v 400000' ;;
+  no_room_for_stack)  # not even the smallest stack, 16 MiB, fits
+    applications; limit='ulimit -v 14000'; expect=no_stack ;;
   identifier)  # a 10^6-byte identifier
     { printf 'nat : type.\n'; repeat 'a' 1000000; printf ' : nat.\n'; } >"$sig"
     last='' ;;
@@ -43,7 +56,7 @@ case $case_name in
   *) echo "unknown case $case_name"; exit 1 ;;
 esac
 
-"$bin" "$sig" >"$tmp/out" 2>"$tmp/err"
+bash -c "$limit"'; exec "$0" "$1"' "$bin" "$sig" >"$tmp/out" 2>"$tmp/err"
 status=$?
 if [ $expect = ok ]; then
   if [ $status != 0 ] || [ "$(tail -n 1 "$tmp/out")" != '%% OK %%' ]; then
@@ -53,9 +66,11 @@ if [ $expect = ok ]; then
     echo "$case_name: last declaration printed as: $(tail -n 2 "$tmp/out" | head -n 1 | head -c 200)"; exit 1
   fi
 else
+  reason='nesting too deep'
+  [ $expect = no_stack ] && reason="no room for the checker's stack"
   if [ $status != 2 ] || [ -s "$tmp/out" ] ||
-     ! grep -qx '  (Resource_error "nesting too deep")' "$tmp/err"; then
-    echo "$case_name: expected the resource error, got status $status"
+     ! grep -qxF "  (Resource_error \"$reason\")" "$tmp/err"; then
+    echo "$case_name: expected the resource error \"$reason\", got status $status"
     head -c 300 "$tmp/out"; head -c 600 "$tmp/err"; exit 1
   fi
 fi

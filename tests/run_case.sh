@@ -6,6 +6,8 @@
 #   NAME.args    optional: the arguments, one per line, @SIG@ standing for the input's path
 #                (an empty file means no argument); without it the one argument is the path
 #   NAME.err     optional: the expected standard error
+#   NAME.stdout  optional: a path that standard output goes to instead of being captured (such
+#                as /dev/full); NAME.out is then neither read nor written
 # A third argument gives another base path for the expectation files (the examples are checked
 # against expectations kept under tests/cases).
 # With --update as the first argument it writes .out and .status (and .err where one exists)
@@ -29,11 +31,16 @@ fi
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-(cd "$(dirname "$sig")" && "$bin" "${args[@]+"${args[@]}"}") >"$tmp/out" 2>"$tmp/err" </dev/null
+out=$tmp/out
+if [ -f "$base.stdout" ]; then
+  IFS= read -r out <"$base.stdout"
+  : >"$tmp/out"
+fi
+(cd "$(dirname "$sig")" && "$bin" "${args[@]+"${args[@]}"}") >"$out" 2>"$tmp/err" </dev/null
 status=$?
 
 if [ $update = 1 ]; then
-  cp "$tmp/out" "$base.out"
+  [ -f "$base.stdout" ] || cp "$tmp/out" "$base.out"
   echo "$status" >"$base.status"
   [ -f "$base.err" ] && cp "$tmp/err" "$base.err"
   echo "updated $name (status $status)"
@@ -41,7 +48,7 @@ if [ $update = 1 ]; then
 fi
 
 ok=1
-if ! cmp -s "$tmp/out" "$base.out"; then
+if [ ! -f "$base.stdout" ] && ! cmp -s "$tmp/out" "$base.out"; then
   ok=0
   echo "$name: standard output differs; first differing line:"
   diff "$base.out" "$tmp/out" | head -n 12

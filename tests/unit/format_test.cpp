@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -107,6 +110,45 @@ TEST(Formatter, DirectivesAreItems) {
   // Indentations of more than one digit are read whole.
   EXPECT_EQ(render([](Formatter& f) { f.fmt("@[<12>" + std::string(80, 'a') + "@ b@]"); }),
             std::string(80, 'a') + "\n            b");
+}
+
+// A malformed description is a fault of the printer that sent it: fmt throws and reads nothing
+// past the description's end. Each one is copied into a buffer of exactly its length, so that
+// AddressSanitizer would see a read beyond it.
+TEST(Formatter, MalformedDescriptionsThrow) {
+  struct Bad {
+    const char* description;
+    const char* reason;
+  };
+  const std::vector<Bad> bad = {
+      {"@[<", "\"@[<\" without a closing '>'"},
+      {"(@[<2", "\"@[<\" without a closing '>'"},
+      {"a@[<2 b@]", "\"@[<\" without a closing '>'"},
+      {"@[<>x", "no indentation between '<' and '>'"},
+      {"@[<x>", "an indentation that is not a number"},
+      {"@[<-1>", "an indentation that is not a number"},
+      {"@[< 2>", "an indentation that is not a number"},
+      {"@[<79>", "an indentation beyond the margin"},
+      {"@[<99999999999999999999>", "an indentation beyond the margin"},
+      {"a@x", "an unknown directive"},
+      {"@@", "an unknown directive"},
+      {"ab@", "'@' at the end"},
+  };
+  for (const Bad& b : bad) {
+    std::string_view d(b.description);
+    auto exact = std::make_unique<char[]>(d.size());
+    std::copy(d.begin(), d.end(), exact.get());
+    Formatter f;
+    try {
+      f.fmt(std::string_view(exact.get(), d.size()));
+      ADD_FAILURE() << "accepted " << d;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(b.reason), std::string::npos) << d << ": " << e.what();
+    }
+  }
+  // The edges of what is accepted.
+  EXPECT_EQ(render([](Formatter& f) { f.fmt("@[<78>a@ b@]@[<0>c@]"); }), "a bc");
+  EXPECT_EQ(render([](Formatter& f) { f.fmt("@[<02>a@]"); }), "a");
 }
 
 TEST(Formatter, IndentationIsCappedAt68) {

@@ -1,6 +1,7 @@
 #include "stack.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <string>
 
@@ -57,6 +58,31 @@ TEST(Stack, DeepFailureCollectsEveryLine) {
 TEST(Stack, ErrorsOfTheJobReachTheCaller) {
   EXPECT_THROW(run_on_large_stack([] { fail("x"); }), Failure);
   EXPECT_THROW(run_on_large_stack([] { throw ResourceError(); }), ResourceError);
+}
+
+// A stack larger than any address space: the sizes are halved until a thread can be made, and
+// the job runs there, never on the caller's thread.
+TEST(Stack, AStackThatCannotBeHadIsHalved) {
+  constexpr std::size_t kHuge = std::size_t{1} << 62;
+  pthread_t caller = pthread_self();
+  bool elsewhere = false;
+  run_on_large_stack([&] { elsewhere = !pthread_equal(pthread_self(), caller); }, kHuge);
+  EXPECT_TRUE(elsewhere);
+  EXPECT_LT(last_stack_size(), kHuge);
+  EXPECT_GE(last_stack_size(), kSmallestStack);
+  EXPECT_EQ(kHuge % last_stack_size(), 0u);
+}
+
+// No stack at all (here: one too small for any thread): the job does not run.
+TEST(Stack, NoStackIsAResourceErrorAndTheJobDoesNotRun) {
+  bool ran = false;
+  try {
+    run_on_large_stack([&] { ran = true; }, 1);
+    ADD_FAILURE() << "no error";
+  } catch (const ResourceError& e) {
+    EXPECT_STREQ(e.what(), "no room for the checker's stack");
+  }
+  EXPECT_FALSE(ran);
 }
 
 }  // namespace

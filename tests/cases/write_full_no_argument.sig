@@ -1,0 +1,1 @@
+%% Standard output on a full device and no argument: "Expect filename" cannot be written.
