@@ -49,6 +49,11 @@ std::string guarded_line(const std::vector<Id>& path, const Tm& m) {
 // the checks before that position. During the check at that very position the walk starts
 // from the checked body while the signature still holds the first-pass one, and a remembered
 // walk that went through the first-pass body says nothing about the checked one.
+//
+// The draws of a walk do not depend on where the counter stands: every lambda entered draws one
+// name, and renaming to it never meets a capture, since a fresh name is never the text of a
+// binder of the signature (binders are the input's identifiers, whose texts draws pass over,
+// or names drawn before).
 constexpr std::size_t kNever = SIZE_MAX;
 
 struct IdHash {
@@ -71,10 +76,6 @@ struct GuardMemory::Walks {
   std::unordered_map<const TmNode*, Walk> done;
   std::size_t current = 0;
   std::size_t replays = 0;
-  // Off when a fresh name could still be drawn with the text of a binder of the signature:
-  // renaming to it would meet a capture and draw one name more, so a walk's draws would depend
-  // on where the counter stands when it starts.
-  bool enabled = true;
 
   // The remembered walk of body if it still serves, counted as replayed.
   const Walk* replay(const Tm& body) {
@@ -103,57 +104,6 @@ struct GuardMemory::Walks {
 };
 
 namespace {
-
-// Whether a binder of sig (a lambda or a Pi, in a body or a type) has the text of a fresh name
-// that may still be drawn: "z_" and a number above the counter. Every binder that the second
-// pass builds has a text from the signature or a name already drawn. Gives up, answering yes,
-// after `budget` nodes, since shared subterms are visited once per occurrence.
-bool binders_meet_later_names(std::span<const Dec> sig, std::size_t budget) {
-  auto later_name = [](const Id& x) {
-    if (!x.is_name()) return false;
-    const std::string& t = x.text();
-    if (t.size() < 3 || t[0] != 'z' || t[1] != '_' || t[2] == '0') return false;
-    if (t.size() > 2 + 19)
-      return std::all_of(t.begin() + 2, t.end(), [](char c) { return c >= '0' && c <= '9'; });
-    std::uint64_t n = 0;
-    for (std::size_t i = 2; i < t.size(); ++i) {
-      if (t[i] < '0' || t[i] > '9') return false;
-      n = n * 10 + static_cast<std::uint64_t>(t[i] - '0');
-    }
-    return n > uid_counter;
-  };
-  std::vector<const Tm*> tms;
-  std::vector<const Tp*> tps;
-  for (const Dec& d : sig) {
-    tps.push_back(&d.type);
-    if (d.body) tms.push_back(&*d.body);
-  }
-  std::size_t seen = 0;
-  while (!tms.empty() || !tps.empty()) {
-    if (++seen > budget) return true;
-    if (!tps.empty()) {
-      const Tp& t = *tps.back();
-      tps.pop_back();
-      if (t.is_pi()) {
-        if (later_name(t.binder())) return true;
-        tps.push_back(&t.domain());
-        tps.push_back(&t.pi_body());
-      } else if (t.is_family_app()) {
-        for (const Tm& a : t.spine()) tms.push_back(&a);
-      }
-      continue;
-    }
-    const Tm& m = *tms.back();
-    tms.pop_back();
-    if (m.is_lam()) {
-      if (later_name(m.binder())) return true;
-      tms.push_back(&m.body());
-    } else {
-      for (const Tm& a : m.spine()) tms.push_back(&a);
-    }
-  }
-  return false;
-}
 
 // The walk is depth first, so the path of definitions being unfolded is kept as one stack that
 // grows on unfolding and shrinks on the way back, rather than as a copy per level: a chain of
@@ -313,7 +263,6 @@ GuardMemory::GuardMemory(std::span<const Dec> sig) : walks_(std::make_unique<Wal
   walks_->position.reserve(sig.size());
   for (std::size_t i = 0; i < sig.size(); ++i)
     if (sig[i].is_def()) walks_->position.emplace(sig[i].name.sym(), i);
-  walks_->enabled = !binders_meet_later_names(sig, std::size_t{1} << 24);
 }
 
 GuardMemory::~GuardMemory() = default;
@@ -326,7 +275,7 @@ void check_guarded_in_tm(const std::vector<Id>& unguarded, const Tm& m, std::spa
                          const SigIndex* index, GuardMemory* memory) {
   GuardMemory::Walks* walks = memory ? &memory->walks() : nullptr;
   // Positions and bodies are read from the memory's array, which must be the one walked.
-  if (walks && (!walks->enabled || unguarded.empty() || walks->sig.data() != sig.data() ||
+  if (walks && (unguarded.empty() || walks->sig.data() != sig.data() ||
                 walks->sig.size() != sig.size()))
     walks = nullptr;
   Walker(unguarded, Sig{sig, index}, walks).body(m);

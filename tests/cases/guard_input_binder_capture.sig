@@ -1,5 +1,5 @@
-%% Each guardedness walk of g's body renames x to a fresh name; the third walk draws z_6, which
-%% the binder z_6 would capture, so it draws one name more, and e's binder shows the count.
+%% Each guardedness walk of g's body renames x to a fresh name; the third walk would draw z_6,
+%% the text of an input binder, so the draw passes over it, and e's binder shows the count.
 nat : type. z : nat. pl : nat -> nat -> nat.
 g : nat -> nat -> nat = [x] [z_6] pl x z_6.
 a : nat = h.

@@ -345,6 +345,7 @@ struct PassCase {
   std::vector<std::pair<std::string, Tm>> defs;
   std::vector<PassStep> steps;  // in signature order
   std::size_t replays;          // walks the memory replays
+  const char* reserved = "";    // an identifier of the input, which draws pass over
 };
 struct PassOutcome {
   std::vector<std::string> messages;  // "" for a guarded body
@@ -357,6 +358,8 @@ PassOutcome run_pass(const PassCase& c, bool with_memory) {
   Signature sig = base_sig();
   for (const auto& [name, body] : c.defs) sig.push_back(Dec::def(N(name), fam("stream"), body, 0));
   reset_uid_counter();
+  // As the driver does for the identifiers of its input.
+  reserve_name(c.reserved);
   std::optional<GuardMemory> memory;
   if (with_memory) memory.emplace(sig);
   PassOutcome out;
@@ -422,14 +425,14 @@ TEST(GuardMemory, ReplaysAsTheWalksWould) {
        {{"f", var("g")}, {"g", var("f")}, {"h", var("g")}},
        {{"f", var("g")}, {"g", var("f")}, {"h", var("g")}},
        0},
-      // Renaming x to z_4 under the binder z_4 draws one name more: when the counter may
-      // still reach a binder's text, the draws depend on where the walk starts, and the
-      // memory stays unused.
-      {"fresh names that may meet a binder of the signature",
+      // The input's binder z_4 is passed over by the draws, as the input's own identifiers
+      // always are, so the renaming meets no capture and the replay draws what a walk would.
+      {"a binder with the text of a fresh name",
        {{"f", app("y", {var("g"), var("g")})},
         {"g", lam("x", lam("z_4", app("y", {var("x"), var("z_4")})))}},
        {{"f", app("y", {var("g"), var("g")})}},
-       0},
+       1,
+       "z_4"},
   };
   for (const auto& c : cases) {
     PassOutcome plain = run_pass(c, false);
@@ -450,7 +453,7 @@ TEST(GuardMemory, ReplaysAsTheWalksWould) {
                  " when checking that (f) is guarded in z_6 @ (f)\n when checking that (f) is "
                  "guarded in  [ v ] v @ (f)\n when checking that (f) is guarded in y @ (g, g,  "
                  "[ v ] v @ (f))"));
-  EXPECT_EQ(run_pass(cases[6], false).draws, (std::vector<std::uint64_t>{2 + 3}));
+  EXPECT_EQ(run_pass(cases[6], false).draws, (std::vector<std::uint64_t>{2 + 2}));
 }
 
 // d0 unfolds d1, which unfolds d2, and so on; the last leads back to d0, either through a
