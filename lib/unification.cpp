@@ -1,6 +1,9 @@
 #include "unification.h"
 
 #include <algorithm>
+#include <deque>
+#include <memory>
+#include <new>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -165,15 +168,97 @@ Tp refresh(const Ctx& ctx, const Tp& t) {
 // fails appends the lines of the frames recorded since it began, latest entered first: after
 // the lines of the calls that failed, before those of the calls around the loop.
 
-// A call that handed its context back: what its failure line shows.
-struct Frame {
+// A call that handed its context back: what its failure line shows. A run keeps one frame for
+// every call it made, so frames are small: the kind rides in the low bits of the entry number.
+//
+// The levels of one spine comparison, one call per argument pair and one for the empty spines,
+// enter one after the other with nothing entered in between, and level j runs in the context of
+// level j-1 with one argument equation more. So one frame stands for all of them: the first
+// level's context, the assumptions and the type of each level, from which a failure rebuilds the
+// context of each level (as entries equal to those queued; contexts print by their entries) and
+// prints their lines, deepest first. The queued entries themselves need not stay alive.
+class Frame {
+ public:
   enum class Kind : std::uint8_t { Terms, Spines, Types };
-  Kind kind;
-  std::uint64_t entered;  // order of entry
-  Ctx ctx;
-  Tm m, n;       // Terms
-  Tp a, b;       // Terms: a is the index; Spines: a is the head's type; Types: a and b
-  Spine s1, s2;  // Spines
+  Frame(std::uint64_t entered, const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a)
+      : key_(key(entered, Kind::Terms)), ctx_(ctx) {
+    new (&terms_) TermsPart{m, n, a};
+  }
+  // Levels 0 to sp1.size(), which equals sp2.size(); types[i] is the type of level i.
+  Frame(std::uint64_t entered, const Ctx& ctx, const Spine& sp1, const Spine& sp2,
+        const Assump& asm_list, std::unique_ptr<Tp[]> types)
+      : key_(key(entered, Kind::Spines)), ctx_(ctx) {
+    new (&spines_) SpinesPart{sp1, sp2, asm_list, std::move(types)};
+  }
+  Frame(std::uint64_t entered, const Ctx& ctx, const Tp& a, const Tp& b)
+      : key_(key(entered, Kind::Types)), ctx_(ctx) {
+    new (&types_) TypesPart{a, b};
+  }
+  Frame(Frame&& o) noexcept : key_(o.key_), ctx_(std::move(o.ctx_)) {
+    switch (kind()) {
+      case Kind::Terms:
+        new (&terms_) TermsPart(std::move(o.terms_));
+        break;
+      case Kind::Spines:
+        new (&spines_) SpinesPart(std::move(o.spines_));
+        break;
+      case Kind::Types:
+        new (&types_) TypesPart(std::move(o.types_));
+        break;
+    }
+  }
+  Frame& operator=(Frame&& o) noexcept {
+    if (this != &o) {
+      this->~Frame();
+      new (this) Frame(std::move(o));
+    }
+    return *this;
+  }
+  Frame(const Frame&) = delete;
+  Frame& operator=(const Frame&) = delete;
+  ~Frame() {
+    switch (kind()) {
+      case Kind::Terms:
+        terms_.~TermsPart();
+        break;
+      case Kind::Spines:
+        spines_.~SpinesPart();
+        break;
+      case Kind::Types:
+        types_.~TypesPart();
+        break;
+    }
+  }
+
+  Kind kind() const { return static_cast<Kind>(key_ & 3); }
+  std::uint64_t entered() const { return key_ >> 2; }
+  // Appends the frame's lines, the innermost first.
+  void append_lines(Failure& f) const;
+
+ private:
+  static std::uint64_t key(std::uint64_t entered, Kind k) {
+    return entered << 2 | static_cast<std::uint64_t>(k);
+  }
+  struct TermsPart {
+    Tm m, n;
+    Tp a;
+  };
+  struct SpinesPart {
+    Spine s1, s2;
+    Assump asm_list;
+    std::unique_ptr<Tp[]> types;
+  };
+  struct TypesPart {
+    Tp a, b;
+  };
+
+  std::uint64_t key_;
+  Ctx ctx_;
+  union {
+    TermsPart terms_;
+    SpinesPart spines_;
+    TypesPart types_;
+  };
 };
 
 std::string terms_line(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a) {
@@ -189,21 +274,44 @@ std::string types_line(const Ctx& ctx, const Tp& a, const Tp& b) {
          ds_conditional_show_ctx(ctx);
 }
 
-std::string line_of(const Frame& f) {
-  switch (f.kind) {
-    case Frame::Kind::Terms:
-      return terms_line(f.ctx, f.m, f.n, f.a);
-    case Frame::Kind::Spines:
-      return spines_line(f.ctx, f.s1, f.s2, f.a);
-    case Frame::Kind::Types:
-      return types_line(f.ctx, f.a, f.b);
+// The lines of spine levels `last` down to 0, the deepest first. Level i compares the spines
+// without their first i arguments at types[i], in the context of level 0 with the equations of
+// the first i argument pairs queued; `ctx_last` is the context of level `last`.
+void append_spine_lines(Failure& f, std::size_t last, const Ctx& ctx_last, const Spine& sp1,
+                        const Spine& sp2, const Tp* types) {
+  Ctx c = ctx_last;
+  for (std::size_t i = last + 1; i-- > 0;) {
+    f.append(spines_line(c, sp1.drop_front(i), sp2.drop_front(i), types[i]));
+    if (i) c = c.rest();
   }
-  return "";
 }
+
+void Frame::append_lines(Failure& f) const {
+  switch (kind()) {
+    case Kind::Terms:
+      f.append(terms_line(ctx_, terms_.m, terms_.n, terms_.a));
+      return;
+    case Kind::Spines: {
+      const SpinesPart& p = spines_;
+      const std::size_t last = p.s1.size();
+      Ctx c = ctx_;
+      for (std::size_t i = 0; i < last; ++i)
+        c = c.push(CtxEntry::eq_tm(p.s1[i], p.s2[i], p.types[i].domain(), p.asm_list));
+      append_spine_lines(f, last, c, p.s1, p.s2, p.types.get());
+      return;
+    }
+    case Kind::Types:
+      f.append(types_line(ctx_, types_.a, types_.b));
+      return;
+  }
+}
+
+// Frames in blocks: a run may keep millions, and a growing array would copy them.
+using Frames = std::deque<Frame>;
 
 // The frames of the innermost loop that drains the whole queue (the loops of unfoldings inside
 // it add theirs here too); null outside unification.
-thread_local std::vector<Frame>* waiting = nullptr;
+thread_local Frames* waiting = nullptr;
 // Entries into the calls so far.
 thread_local std::uint64_t entries = 0;
 // Equations queued by unification minus equations taken by its loops: the number in the queue,
@@ -247,7 +355,7 @@ Ctx solve(const Ctx& ctx, const CtxEntry& eq, const SigPair& sig) {
 // returns, and so on, until the queue is empty or, given a level, back at that level. The frames
 // go to `frames`; on a failure those recorded here get their lines and are dropped.
 template <class First>
-Ctx loop(std::vector<Frame>& frames, std::optional<std::int64_t> level, First&& first,
+Ctx loop(Frames& frames, std::optional<std::int64_t> level, First&& first,
          const SigPair& sig) {
   const std::size_t start = frames.size();
   try {
@@ -263,8 +371,8 @@ Ctx loop(std::vector<Frame>& frames, std::optional<std::int64_t> level, First&& 
   } catch (Failure& f) {
     auto from = frames.begin() + static_cast<std::ptrdiff_t>(start);
     std::sort(from, frames.end(),
-              [](const Frame& x, const Frame& y) { return x.entered > y.entered; });
-    for (auto it = from; it != frames.end(); ++it) f.append(line_of(*it));
+              [](const Frame& x, const Frame& y) { return x.entered() > y.entered(); });
+    for (auto it = from; it != frames.end(); ++it) it->append_lines(f);
     frames.erase(from, frames.end());
     throw;
   }
@@ -273,10 +381,10 @@ Ctx loop(std::vector<Frame>& frames, std::optional<std::int64_t> level, First&& 
 // A loop that drains the whole queue, with frames of its own.
 template <class First>
 Ctx drain_all(First&& first, const SigPair& sig) {
-  std::vector<Frame> frames;
+  Frames frames;
   struct Scope {
-    std::vector<Frame>* outer;
-    explicit Scope(std::vector<Frame>* mine) : outer(waiting) { waiting = mine; }
+    Frames* outer;
+    explicit Scope(Frames* mine) : outer(waiting) { waiting = mine; }
     ~Scope() { waiting = outer; }
   } scope(&frames);
   return loop(frames, std::nullopt, std::forward<First>(first), sig);
@@ -358,7 +466,8 @@ Ctx unify_tm_rigid_rigid(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a,
   const Id& h1 = m.head();
   const Id& h2 = n.head();
   const Lookup l2 = lookup_id(ctx, h2, sig);
-  const Lookup l1 = lookup_id(ctx, h1, sig);
+  // Lookups go by text and are pure when they succeed: one head twice is looked up once.
+  const Lookup l1 = h1.sym() == h2.sym() ? l2 : lookup_id(ctx, h1, sig);
   const bool def1 = l1.kind == LookupKind::IdRecConstant;
   const bool def2 = l2.kind == LookupKind::IdRecConstant;
   if (def1 && def2) {
@@ -369,9 +478,10 @@ Ctx unify_tm_rigid_rigid(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a,
     Assumption pair{AssumpComp{h1, std::move(xs1)}, AssumpComp{h2, std::move(xs2)}};
     // Coinduction: a pair already assumed equal (up to renaming) is taken as equal.
     if (list_mem_modulo(pair, asm_list)) return drain(ctx);
-    Ctx ctx1 =
-        add_unification_equations_tm(ctx, {TmEquation{m1, n1, a, asm_list.push(std::move(pair))}});
-    return drain_above(queued++, [&] { return ctx1; }, sig);
+    // Queued as the newest equation, the unfolded bodies are the next to be taken, in ctx
+    // itself: they are solved at once, without the round trip through the context.
+    const Assump extended = asm_list.push(std::move(pair));
+    return drain_above(queued, [&] { return tm_step(ctx, m1, n1, a, extended, sig); }, sig);
   }
   if (def1) {
     const Tm m1 = h_sub_feed_spine(m.spine(), l1.body, to_weak(l1.type));
@@ -379,8 +489,8 @@ Ctx unify_tm_rigid_rigid(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a,
   }
   if (def2) return tm_step(ctx, n, m, a, asm_list, sig);
   if (h1.sym() != h2.sym()) fail("unif failure: distinct head tm");
-  const Lookup again = lookup_id(ctx, h1, sig);
-  return spine_step(ctx, m.spine(), n.spine(), again.type, asm_list, sig);
+  // h1 looked up once more would give l1 again.
+  return spine_step(ctx, m.spine(), n.spine(), l1.type, asm_list, sig);
 }
 
 // Both lambdas at Pi (x, D, C).
@@ -558,37 +668,46 @@ Ctx tm_step(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a, const Assump&
     f.append(terms_line(ctx, m, n, a));
     throw;
   }
-  waiting->push_back(Frame{Frame::Kind::Terms, entered, ctx, m, n, a, Tp(), Spine(), Spine()});
+  waiting->emplace_back(entered, ctx, m, n, a);
   return out;
 }
 
+// The levels of one spine comparison in a loop. Level j compares the spines without their
+// first j arguments, in the context of level j-1 with that level's argument pair queued (every
+// pair is queued before any is solved; the drain takes the last first), at the type of level
+// j-1 with its LEFT argument substituted. Each level is entered and fails as a call of its own.
 Ctx spine_step(const Ctx& ctx, const Spine& sp1, const Spine& sp2, const Tp& t,
-               const Assump& asm_list, const SigPair& sig) {
+               const Assump& asm_list, const SigPair& /*sig*/) {
   stack_guard();
-  const std::uint64_t entered = ++entries;
-  Ctx out;
+  const std::uint64_t entered = entries + 1;
+  // The type of each level; a failure comes at the latest at the level past the shorter spine.
+  std::unique_ptr<Tp[]> types(new Tp[std::min(sp1.size(), sp2.size()) + 1]);
+  types[0] = t;
+  Ctx level_ctx = ctx;
+  std::size_t j = 0;
   try {
-    if (sp1.empty() && sp2.empty()) {
-      if (t.is_pi()) fail("unify: spine index does not match at index " + ds_tp(t));
-      out = drain(ctx);
-    } else {
-      if (sp1.empty() || sp2.empty()) fail("unify: spine unequal length");
-      if (!t.is_pi()) fail("unif151: type mismatch");
-      const Tp& d = t.domain();
-      // Every argument pair is queued before any is solved; the drain takes the last first.
-      const Ctx with_arg =
-          add_unification_equations_tm(ctx, {TmEquation{sp1[0], sp2[0], d, asm_list}});
+    for (;; ++j) {
+      ++entries;
+      const Tp& tj = types[j];
+      const bool end1 = j >= sp1.size(), end2 = j >= sp2.size();
+      if (end1 && end2) {
+        if (tj.is_pi()) fail("unify: spine index does not match at index " + ds_tp(tj));
+        break;
+      }
+      if (end1 || end2) fail("unify: spine unequal length");
+      if (!tj.is_pi()) fail("unif151: type mismatch");
+      const Tp& d = tj.domain();
+      Ctx next = level_ctx.push(CtxEntry::eq_tm(sp1[j], sp2[j], d, asm_list));
       ++queued;
-      // The rest of the type sees the left argument only.
-      const Tp rest = h_sub_in_tp(sp1[0], to_weak(d), t.binder(), t.pi_body());
-      out = spine_step(with_arg, sp1.drop_front(1), sp2.drop_front(1), rest, asm_list, sig);
+      types[j + 1] = h_sub_in_tp(sp1[j], to_weak(d), tj.binder(), tj.pi_body());
+      level_ctx = std::move(next);
     }
   } catch (Failure& f) {
-    f.append(spines_line(ctx, sp1, sp2, t));
+    append_spine_lines(f, j, level_ctx, sp1, sp2, types.get());
     throw;
   }
-  waiting->push_back(Frame{Frame::Kind::Spines, entered, ctx, Tm(), Tm(), t, Tp(), sp1, sp2});
-  return out;
+  waiting->emplace_back(entered, ctx, sp1, sp2, asm_list, std::move(types));
+  return drain(level_ctx);
 }
 
 Ctx tp_step(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
@@ -604,7 +723,7 @@ Ctx tp_step(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
     f.append(types_line(ctx, a, b));
     throw;
   }
-  waiting->push_back(Frame{Frame::Kind::Types, entered, ctx, Tm(), Tm(), a, b, Spine(), Spine()});
+  waiting->emplace_back(entered, ctx, a, b);
   return out;
 }
 
