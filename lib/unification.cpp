@@ -329,8 +329,8 @@ Ctx drain(const Ctx& ctx) { return ctx; }
 
 // The newest equation of ctx taken out: (the context without it, the entries newer than it
 // kept in order and `prefix` in front of them, the equation); nullopt when ctx holds none.
-std::optional<std::pair<Ctx, const CtxEntry*>> take_newest(
-    const Ctx& ctx, std::span<const CtxEntry> prefix = {}) {
+std::optional<std::pair<Ctx, const CtxEntry*>> take_newest(const Ctx& ctx,
+                                                           std::span<const CtxEntry> prefix = {}) {
   // Every cell knows the nearest equation, so a context without one is not walked.
   if (ctx.empty() || !ctx.cell()->equation) return std::nullopt;
   std::vector<const CtxEntry*> passed;
@@ -355,8 +355,7 @@ Ctx solve(const Ctx& ctx, const CtxEntry& eq, const SigPair& sig) {
 // returns, and so on, until the queue is empty or, given a level, back at that level. The frames
 // go to `frames`; on a failure those recorded here get their lines and are dropped.
 template <class First>
-Ctx loop(Frames& frames, std::optional<std::int64_t> level, First&& first,
-         const SigPair& sig) {
+Ctx loop(Frames& frames, std::optional<std::int64_t> level, First&& first, const SigPair& sig) {
   const std::size_t start = frames.size();
   try {
     Ctx now = first();
@@ -481,11 +480,13 @@ Ctx unify_tm_rigid_rigid(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a,
     // Queued as the newest equation, the unfolded bodies are the next to be taken, in ctx
     // itself: they are solved at once, without the round trip through the context.
     const Assump extended = asm_list.push(std::move(pair));
-    return drain_above(queued, [&] { return tm_step(ctx, m1, n1, a, extended, sig); }, sig);
+    return drain_above(
+        queued, [&] { return tm_step(ctx, m1, n1, a, extended, sig); }, sig);
   }
   if (def1) {
     const Tm m1 = h_sub_feed_spine(m.spine(), l1.body, to_weak(l1.type));
-    return drain_above(queued, [&] { return tm_step(ctx, m1, n, a, asm_list, sig); }, sig);
+    return drain_above(
+        queued, [&] { return tm_step(ctx, m1, n, a, asm_list, sig); }, sig);
   }
   if (def2) return tm_step(ctx, n, m, a, asm_list, sig);
   if (h1.sym() != h2.sym()) fail("unif failure: distinct head tm");
