@@ -1,10 +1,10 @@
 #include "unification.h"
 
 #include <algorithm>
-#include <deque>
-#include <memory>
+#include <bit>
 #include <new>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -168,6 +168,45 @@ Tp refresh(const Ctx& ctx, const Tp& t) {
 // fails appends the lines of the frames recorded since it began, latest entered first: after
 // the lines of the calls that failed, before those of the calls around the loop.
 
+// A growing sequence in blocks that double in size: elements never move, and a sequence of n
+// elements takes about log n allocations (a run may keep millions of frames; most loops keep a
+// handful).
+template <class T>
+class Blocks {
+ public:
+  Blocks() = default;
+  Blocks(const Blocks&) = delete;
+  Blocks& operator=(const Blocks&) = delete;
+  ~Blocks() {
+    while (size_) pop_back();
+    for (T* b : blocks_) ::operator delete(b);
+  }
+  template <class... Args>
+  void emplace_back(Args&&... args) {
+    if (size_ == capacity_) {
+      const std::size_t n = kFirst << blocks_.size();
+      blocks_.push_back(static_cast<T*>(::operator new(n * sizeof(T))));
+      capacity_ += n;
+    }
+    new (&(*this)[size_]) T(std::forward<Args>(args)...);
+    ++size_;
+  }
+  void pop_back() { (*this)[--size_].~T(); }
+  std::size_t size() const { return size_; }
+  // Block k holds the elements from kFirst * (2^k - 1) on.
+  T& operator[](std::size_t i) { return const_cast<T&>(std::as_const(*this)[i]); }
+  const T& operator[](std::size_t i) const {
+    const std::size_t q = i / kFirst + 1;
+    const int k = std::bit_width(q) - 1;
+    return blocks_[static_cast<std::size_t>(k)][i - kFirst * ((std::size_t{1} << k) - 1)];
+  }
+
+ private:
+  static constexpr std::size_t kFirst = 16;
+  std::vector<T*> blocks_;
+  std::size_t size_ = 0, capacity_ = 0;
+};
+
 // A call that handed its context back: what its failure line shows. A run keeps one frame for
 // every call it made, so frames are small: the kind rides in the low bits of the entry number.
 //
@@ -184,35 +223,15 @@ class Frame {
       : key_(key(entered, Kind::Terms)), ctx_(ctx) {
     new (&terms_) TermsPart{m, n, a};
   }
-  // Levels 0 to sp1.size(), which equals sp2.size(); types[i] is the type of level i.
+  // Levels 0 to sp1.size(), which equals sp2.size(); the type of level i is types[at + i].
   Frame(std::uint64_t entered, const Ctx& ctx, const Spine& sp1, const Spine& sp2,
-        const Assump& asm_list, std::unique_ptr<Tp[]> types)
+        const Assump& asm_list, std::size_t at)
       : key_(key(entered, Kind::Spines)), ctx_(ctx) {
-    new (&spines_) SpinesPart{sp1, sp2, asm_list, std::move(types)};
+    new (&spines_) SpinesPart{sp1, sp2, asm_list, at};
   }
   Frame(std::uint64_t entered, const Ctx& ctx, const Tp& a, const Tp& b)
       : key_(key(entered, Kind::Types)), ctx_(ctx) {
     new (&types_) TypesPart{a, b};
-  }
-  Frame(Frame&& o) noexcept : key_(o.key_), ctx_(std::move(o.ctx_)) {
-    switch (kind()) {
-      case Kind::Terms:
-        new (&terms_) TermsPart(std::move(o.terms_));
-        break;
-      case Kind::Spines:
-        new (&spines_) SpinesPart(std::move(o.spines_));
-        break;
-      case Kind::Types:
-        new (&types_) TypesPart(std::move(o.types_));
-        break;
-    }
-  }
-  Frame& operator=(Frame&& o) noexcept {
-    if (this != &o) {
-      this->~Frame();
-      new (this) Frame(std::move(o));
-    }
-    return *this;
   }
   Frame(const Frame&) = delete;
   Frame& operator=(const Frame&) = delete;
@@ -232,8 +251,8 @@ class Frame {
 
   Kind kind() const { return static_cast<Kind>(key_ & 3); }
   std::uint64_t entered() const { return key_ >> 2; }
-  // Appends the frame's lines, the innermost first.
-  void append_lines(Failure& f) const;
+  // Appends the frame's lines, the innermost first; `types` is the store's.
+  void append_lines(Failure& f, const Blocks<Tp>& types) const;
 
  private:
   static std::uint64_t key(std::uint64_t entered, Kind k) {
@@ -246,7 +265,7 @@ class Frame {
   struct SpinesPart {
     Spine s1, s2;
     Assump asm_list;
-    std::unique_ptr<Tp[]> types;
+    std::size_t at;
   };
   struct TypesPart {
     Tp a, b;
@@ -278,15 +297,15 @@ std::string types_line(const Ctx& ctx, const Tp& a, const Tp& b) {
 // without their first i arguments at types[i], in the context of level 0 with the equations of
 // the first i argument pairs queued; `ctx_last` is the context of level `last`.
 void append_spine_lines(Failure& f, std::size_t last, const Ctx& ctx_last, const Spine& sp1,
-                        const Spine& sp2, const Tp* types) {
+                        const Spine& sp2, const Blocks<Tp>& types, std::size_t at) {
   Ctx c = ctx_last;
   for (std::size_t i = last + 1; i-- > 0;) {
-    f.append(spines_line(c, sp1.drop_front(i), sp2.drop_front(i), types[i]));
+    f.append(spines_line(c, sp1.drop_front(i), sp2.drop_front(i), types[at + i]));
     if (i) c = c.rest();
   }
 }
 
-void Frame::append_lines(Failure& f) const {
+void Frame::append_lines(Failure& f, const Blocks<Tp>& types) const {
   switch (kind()) {
     case Kind::Terms:
       f.append(terms_line(ctx_, terms_.m, terms_.n, terms_.a));
@@ -296,8 +315,8 @@ void Frame::append_lines(Failure& f) const {
       const std::size_t last = p.s1.size();
       Ctx c = ctx_;
       for (std::size_t i = 0; i < last; ++i)
-        c = c.push(CtxEntry::eq_tm(p.s1[i], p.s2[i], p.types[i].domain(), p.asm_list));
-      append_spine_lines(f, last, c, p.s1, p.s2, p.types.get());
+        c = c.push(CtxEntry::eq_tm(p.s1[i], p.s2[i], types[p.at + i].domain(), p.asm_list));
+      append_spine_lines(f, last, c, p.s1, p.s2, types, p.at);
       return;
     }
     case Kind::Types:
@@ -306,12 +325,36 @@ void Frame::append_lines(Failure& f) const {
   }
 }
 
-// Frames in blocks: a run may keep millions, and a growing array would copy them.
-using Frames = std::deque<Frame>;
+// Frames in blocks: a run may keep millions, and a growing array would copy them. The types of
+// the spine levels are kept beside them in one store, not in an array per frame.
+struct Frames {
+  Blocks<Frame> frames;
+  Blocks<Tp> types;
+};
 
 // The frames of the innermost loop that drains the whole queue (the loops of unfoldings inside
 // it add theirs here too); null outside unification.
 thread_local Frames* waiting = nullptr;
+// The signature lookups of the outermost loop. A text that no context cell binds is looked up in
+// the signature alone, and the signature does not change while unification runs, so such a
+// lookup, once it succeeded, gives the same answer for as long as that loop runs.
+struct SigLookups {
+  const SigPair* sig;
+  std::unordered_map<Sym, Lookup, SymHash> found;
+};
+thread_local SigLookups* sig_lookups = nullptr;
+
+// lookup_id(ctx, x, sig), remembered for texts that no context cell binds.
+Lookup lookup(const Ctx& ctx, const Id& x, const SigPair& sig) {
+  const Sym s = x.sym();
+  if (s.binders() != 0 || !sig_lookups || sig_lookups->sig != &sig) return lookup_id(ctx, x, sig);
+  auto it = sig_lookups->found.find(s);
+  if (it != sig_lookups->found.end()) return it->second;
+  Lookup l = lookup_id(ctx, x, sig);
+  sig_lookups->found.emplace(s, l);
+  return l;
+}
+
 // Entries into the calls so far.
 thread_local std::uint64_t entries = 0;
 // Equations queued by unification minus equations taken by its loops: the number in the queue,
@@ -355,7 +398,8 @@ Ctx solve(const Ctx& ctx, const CtxEntry& eq, const SigPair& sig) {
 // returns, and so on, until the queue is empty or, given a level, back at that level. The frames
 // go to `frames`; on a failure those recorded here get their lines and are dropped.
 template <class First>
-Ctx loop(Frames& frames, std::optional<std::int64_t> level, First&& first, const SigPair& sig) {
+Ctx loop(Frames& store, std::optional<std::int64_t> level, First&& first, const SigPair& sig) {
+  Blocks<Frame>& frames = store.frames;
   const std::size_t start = frames.size();
   try {
     Ctx now = first();
@@ -368,11 +412,12 @@ Ctx loop(Frames& frames, std::optional<std::int64_t> level, First&& first, const
       now = solve(next->first, *next->second, sig);
     }
   } catch (Failure& f) {
-    auto from = frames.begin() + static_cast<std::ptrdiff_t>(start);
-    std::sort(from, frames.end(),
-              [](const Frame& x, const Frame& y) { return x.entered() > y.entered(); });
-    for (auto it = from; it != frames.end(); ++it) it->append_lines(f);
-    frames.erase(from, frames.end());
+    std::vector<const Frame*> mine;
+    for (std::size_t i = start; i < frames.size(); ++i) mine.push_back(&frames[i]);
+    std::sort(mine.begin(), mine.end(),
+              [](const Frame* x, const Frame* y) { return x->entered() > y->entered(); });
+    for (const Frame* fr : mine) fr->append_lines(f, store.types);
+    while (frames.size() > start) frames.pop_back();
     throw;
   }
 }
@@ -381,11 +426,19 @@ Ctx loop(Frames& frames, std::optional<std::int64_t> level, First&& first, const
 template <class First>
 Ctx drain_all(First&& first, const SigPair& sig) {
   Frames frames;
+  SigLookups lookups{&sig, {}};
   struct Scope {
     Frames* outer;
-    explicit Scope(Frames* mine) : outer(waiting) { waiting = mine; }
-    ~Scope() { waiting = outer; }
-  } scope(&frames);
+    SigLookups* outer_lookups;
+    Scope(Frames* mine, SigLookups* own) : outer(waiting), outer_lookups(sig_lookups) {
+      waiting = mine;
+      if (!sig_lookups) sig_lookups = own;
+    }
+    ~Scope() {
+      waiting = outer;
+      sig_lookups = outer_lookups;
+    }
+  } scope(&frames, &lookups);
   return loop(frames, std::nullopt, std::forward<First>(first), sig);
 }
 
@@ -424,7 +477,7 @@ Ctx unify_tm_flex_rigid(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a,
   const Id& u1 = m.head();
   const Id& h2 = n.head();
   const std::vector<Id> p1 = check_spine_is_pattern(ctx, m.spine(), sig);
-  const Lookup l2 = lookup_id(ctx, h2, sig);
+  const Lookup l2 = lookup(ctx, h2, sig);
   if (l2.kind == LookupKind::IdRecConstant) {
     // Flexible-circular: the definition stays folded in the solution, so its arguments must be
     // among the metavariable's.
@@ -464,9 +517,9 @@ Ctx unify_tm_rigid_rigid(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a,
                          const Assump& asm_list, const SigPair& sig) {
   const Id& h1 = m.head();
   const Id& h2 = n.head();
-  const Lookup l2 = lookup_id(ctx, h2, sig);
+  const Lookup l2 = lookup(ctx, h2, sig);
   // Lookups go by text and are pure when they succeed: one head twice is looked up once.
-  const Lookup l1 = h1.sym() == h2.sym() ? l2 : lookup_id(ctx, h1, sig);
+  const Lookup l1 = h1.sym() == h2.sym() ? l2 : lookup(ctx, h1, sig);
   const bool def1 = l1.kind == LookupKind::IdRecConstant;
   const bool def2 = l2.kind == LookupKind::IdRecConstant;
   if (def1 && def2) {
@@ -669,7 +722,7 @@ Ctx tm_step(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a, const Assump&
     f.append(terms_line(ctx, m, n, a));
     throw;
   }
-  waiting->emplace_back(entered, ctx, m, n, a);
+  waiting->frames.emplace_back(entered, ctx, m, n, a);
   return out;
 }
 
@@ -681,15 +734,16 @@ Ctx spine_step(const Ctx& ctx, const Spine& sp1, const Spine& sp2, const Tp& t,
                const Assump& asm_list, const SigPair& /*sig*/) {
   stack_guard();
   const std::uint64_t entered = entries + 1;
-  // The type of each level; a failure comes at the latest at the level past the shorter spine.
-  std::unique_ptr<Tp[]> types(new Tp[std::min(sp1.size(), sp2.size()) + 1]);
-  types[0] = t;
+  // The type of each level.
+  Blocks<Tp>& types = waiting->types;
+  const std::size_t at = types.size();
+  types.emplace_back(t);
   Ctx level_ctx = ctx;
   std::size_t j = 0;
   try {
     for (;; ++j) {
       ++entries;
-      const Tp& tj = types[j];
+      const Tp& tj = types[at + j];
       const bool end1 = j >= sp1.size(), end2 = j >= sp2.size();
       if (end1 && end2) {
         if (tj.is_pi()) fail("unify: spine index does not match at index " + ds_tp(tj));
@@ -700,14 +754,14 @@ Ctx spine_step(const Ctx& ctx, const Spine& sp1, const Spine& sp2, const Tp& t,
       const Tp& d = tj.domain();
       Ctx next = level_ctx.push(CtxEntry::eq_tm(sp1[j], sp2[j], d, asm_list));
       ++queued;
-      types[j + 1] = h_sub_in_tp(sp1[j], to_weak(d), tj.binder(), tj.pi_body());
+      types.emplace_back(h_sub_in_tp(sp1[j], to_weak(d), tj.binder(), tj.pi_body()));
       level_ctx = std::move(next);
     }
   } catch (Failure& f) {
-    append_spine_lines(f, j, level_ctx, sp1, sp2, types.get());
+    append_spine_lines(f, j, level_ctx, sp1, sp2, types, at);
     throw;
   }
-  waiting->emplace_back(entered, ctx, sp1, sp2, asm_list, std::move(types));
+  waiting->frames.emplace_back(entered, ctx, sp1, sp2, asm_list, at);
   return drain(level_ctx);
 }
 
@@ -724,7 +778,7 @@ Ctx tp_step(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
     f.append(types_line(ctx, a, b));
     throw;
   }
-  waiting->emplace_back(entered, ctx, a, b);
+  waiting->frames.emplace_back(entered, ctx, a, b);
   return out;
 }
 
