@@ -49,6 +49,17 @@ Spine bare(const std::vector<Id>& vars) {
 
 bool is_equation(EntryKind k) { return k == EntryKind::CtxEqTp || k == EntryKind::CtxEqTm; }
 
+// to_weak(t), answered at once for the common family application with a rigid head.
+WeakTp weak(const Tp& t) {
+  if (t.is_family_app() && t.head().is_name()) return mk_wbase();
+  return to_weak(t);
+}
+
+// check_spine_is_weak(sp); the empty spine gives the empty list, and nothing else happens.
+std::vector<Id> weak_spine_vars(const Spine& sp) {
+  return sp.empty() ? std::vector<Id>() : check_spine_is_weak(sp);
+}
+
 // ----- Common binders -----
 
 template <class B1, class B2, class Occ1, class Occ2, class Ren1, class Ren2>
@@ -523,10 +534,10 @@ Ctx unify_tm_rigid_rigid(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a,
   const bool def1 = l1.kind == LookupKind::IdRecConstant;
   const bool def2 = l2.kind == LookupKind::IdRecConstant;
   if (def1 && def2) {
-    std::vector<Id> xs1 = check_spine_is_weak(m.spine());
-    std::vector<Id> xs2 = check_spine_is_weak(n.spine());
-    const Tm m1 = h_sub_feed_spine(m.spine(), l1.body, to_weak(l1.type));
-    const Tm n1 = h_sub_feed_spine(n.spine(), l2.body, to_weak(l2.type));
+    std::vector<Id> xs1 = weak_spine_vars(m.spine());
+    std::vector<Id> xs2 = weak_spine_vars(n.spine());
+    const Tm m1 = h_sub_feed_spine(m.spine(), l1.body, weak(l1.type));
+    const Tm n1 = h_sub_feed_spine(n.spine(), l2.body, weak(l2.type));
     Assumption pair{AssumpComp{h1, std::move(xs1)}, AssumpComp{h2, std::move(xs2)}};
     // Coinduction: a pair already assumed equal (up to renaming) is taken as equal.
     if (list_mem_modulo(pair, asm_list)) return drain(ctx);
@@ -537,7 +548,7 @@ Ctx unify_tm_rigid_rigid(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a,
         queued, [&] { return tm_step(ctx, m1, n1, a, extended, sig); }, sig);
   }
   if (def1) {
-    const Tm m1 = h_sub_feed_spine(m.spine(), l1.body, to_weak(l1.type));
+    const Tm m1 = h_sub_feed_spine(m.spine(), l1.body, weak(l1.type));
     return drain_above(
         queued, [&] { return tm_step(ctx, m1, n, a, asm_list, sig); }, sig);
   }
@@ -754,7 +765,7 @@ Ctx spine_step(const Ctx& ctx, const Spine& sp1, const Spine& sp2, const Tp& t,
       const Tp& d = tj.domain();
       Ctx next = level_ctx.push(CtxEntry::eq_tm(sp1[j], sp2[j], d, asm_list));
       ++queued;
-      types.emplace_back(h_sub_in_tp(sp1[j], to_weak(d), tj.binder(), tj.pi_body()));
+      types.emplace_back(h_sub_in_tp(sp1[j], weak(d), tj.binder(), tj.pi_body()));
       level_ctx = std::move(next);
     }
   } catch (Failure& f) {
