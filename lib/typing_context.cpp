@@ -190,6 +190,29 @@ bool operator==(const AssumpComp& a, const AssumpComp& b) {
   return a.head == b.head && a.args == b.args;
 }
 
+Assump::Assump(std::initializer_list<Assumption> items) {
+  for (auto it = items.end(); it != items.begin();) *this = push(*--it);
+}
+
+Assump Assump::push(Assumption a) const {
+  return Assump(Rc<AssumpCell>(new AssumpCell(std::move(a), cell_)));
+}
+
+std::size_t Assump::size() const {
+  std::size_t n = 0;
+  for (const AssumpCell* c = cell_.get(); c; c = c->next.get()) ++n;
+  return n;
+}
+
+bool operator==(const Assump& a, const Assump& b) {
+  auto i = a.begin(), j = b.begin();
+  for (; i != a.end() && j != b.end(); ++i, ++j) {
+    if (i == j) return true;  // the same cells from here on
+    if (!(*i == *j)) return false;
+  }
+  return i == a.end() && j == b.end();
+}
+
 bool operator==(const CtxEntry& a, const CtxEntry& b) {
   if (&a == &b) return true;
   if (a.kind != b.kind) return false;
@@ -255,11 +278,11 @@ std::string ds_assump_comp(const AssumpComp& c) {
 
 std::string ds_assump(const Assump& l) {
   std::string out = "[";
-  for (std::size_t i = 0; i < l.size(); ++i) {
-    if (i) out += ", ";
-    out += ds_assump_comp(l[i].first);
+  for (auto it = l.begin(); it != l.end(); ++it) {
+    if (it != l.begin()) out += ", ";
+    out += ds_assump_comp(it->first);
     out += " = ";
-    out += ds_assump_comp(l[i].second);
+    out += ds_assump_comp(it->second);
   }
   out += ']';
   return out;

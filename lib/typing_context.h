@@ -8,6 +8,7 @@
 // abstraction over variables, metavariable creation and solution, and the printing of a
 // context as a difference against the one printed last.
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -43,7 +44,63 @@ struct AssumpComp {
 };
 bool operator==(const AssumpComp& a, const AssumpComp& b);
 using Assumption = std::pair<AssumpComp, AssumpComp>;
-using Assump = std::vector<Assumption>;
+
+// The assumptions under which a term equation is compared: a persistent list, newest first.
+// An equation queued under one more assumption shares the list that it extends, so a chain of
+// n nested comparisons holds n cells, not n copies of growing lists.
+struct AssumpCell : Node {
+  AssumpCell(Assumption a, Rc<AssumpCell> n)
+      : Node(&delete_as<AssumpCell>), item(std::move(a)), next(std::move(n)) {}
+  Assumption item;
+  Rc<AssumpCell> next;
+};
+
+class Assump {
+ public:
+  Assump() = default;
+  // The pairs in list order: the first one is the newest.
+  Assump(std::initializer_list<Assumption> items);
+  bool empty() const { return !cell_; }
+  // The newest pair and the list without it; the list must not be empty.
+  const Assumption& front() const { return cell_->item; }
+  Assump rest() const { return Assump(cell_->next); }
+  // A new list with a in front of this one, sharing it.
+  Assump push(Assumption a) const;
+  std::size_t size() const;  // linear
+  bool same_list(const Assump& o) const { return cell_.get() == o.cell_.get(); }
+
+  // Newest first.
+  class iterator {
+   public:
+    using value_type = Assumption;
+    using difference_type = std::ptrdiff_t;
+    iterator() = default;
+    explicit iterator(const AssumpCell* c) : c_(c) {}
+    const Assumption& operator*() const { return c_->item; }
+    const Assumption* operator->() const { return &c_->item; }
+    iterator& operator++() {
+      c_ = c_->next.get();
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator old = *this;
+      ++*this;
+      return old;
+    }
+    bool operator==(const iterator& o) const { return c_ == o.c_; }
+
+   private:
+    const AssumpCell* c_ = nullptr;
+  };
+  iterator begin() const { return iterator(cell_.get()); }
+  iterator end() const { return iterator(); }
+
+ private:
+  explicit Assump(Rc<AssumpCell> c) : cell_(std::move(c)) {}
+  Rc<AssumpCell> cell_;
+};
+// Element by element; lists that share their cells are equal at once.
+bool operator==(const Assump& a, const Assump& b);
 
 // ----- Entries -----
 enum class EntryKind : std::uint8_t { CtxRegular, CtxFree, CtxUvar, CtxEqTp, CtxEqTm };

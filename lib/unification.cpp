@@ -1,6 +1,10 @@
 #include "unification.h"
 
+#include <algorithm>
+#include <bit>
+#include <new>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -44,6 +48,17 @@ Spine bare(const std::vector<Id>& vars) {
 }
 
 bool is_equation(EntryKind k) { return k == EntryKind::CtxEqTp || k == EntryKind::CtxEqTm; }
+
+// to_weak(t), answered at once for the common family application with a rigid head.
+WeakTp weak(const Tp& t) {
+  if (t.is_family_app() && t.head().is_name()) return mk_wbase();
+  return to_weak(t);
+}
+
+// check_spine_is_weak(sp); the empty spine gives the empty list, and nothing else happens.
+std::vector<Id> weak_spine_vars(const Spine& sp) {
+  return sp.empty() ? std::vector<Id>() : check_spine_is_weak(sp);
+}
 
 // ----- Common binders -----
 
@@ -134,6 +149,316 @@ Tp refresh(const Ctx& ctx, const Tp& t) {
   return mentions_solved_metavar(ctx, t) ? instantiate_metavar_tp(ctx, t) : t;
 }
 
+// ----- The drain loop -----
+//
+// Every unification call ends by draining the queue, and the drain solves the newest equation
+// by a call that ends with a drain of its own, so the calls nest one inside the other: the
+// nesting would grow with the number of equations solved, not with the depth of the terms.
+// Here a call whose last act is the drain returns its context to the innermost running loop
+// instead ("hands it back"), and that loop solves the next equation. The two compute the same
+// because the drain is the very last thing such a call does: nothing runs between the drain
+// returning and the call returning, so every call that handed its context back returns what
+// the loop finally returns.
+//
+// Loops are of two sorts.
+// - A call that still has work after a nested unification (the bodies of two lambdas or two Pi
+//   types, the domains of two Pi types), and every public entry, runs a loop that drains the
+//   whole queue before it returns, as the nested call's own drain did.
+// - An unfolding of a definition runs a loop that drains only the equations queued from then
+//   on, then hands its context back to the loop around it. The queue is taken newest first, so
+//   the equations left are exactly those that the loop around takes next anyway: the order
+//   does not change. This loop exists for the stack guard alone: an unfolding that never ends
+//   nests one loop per unfolding, however its equations pass through the queue, and so still
+//   ends in the resource error, while work that is only wide stays flat.
+//
+// What the nesting still decides is the failure message: an equation solved in a loop is solved
+// inside every call that handed its context back before, so a failure there carries their lines
+// too, innermost first, each built only then (the context lines print against the context
+// printed last, so the order in which they are built matters). The calls that handed back wait
+// as frames. Among calls that enclose a point, the later entered is the inner, so a loop that
+// fails appends the lines of the frames recorded since it began, latest entered first: after
+// the lines of the calls that failed, before those of the calls around the loop.
+
+// A growing sequence in blocks that double in size: elements never move, and a sequence of n
+// elements takes about log n allocations (a run may keep millions of frames; most loops keep a
+// handful).
+template <class T>
+class Blocks {
+ public:
+  Blocks() = default;
+  Blocks(const Blocks&) = delete;
+  Blocks& operator=(const Blocks&) = delete;
+  ~Blocks() {
+    while (size_) pop_back();
+    for (T* b : blocks_) ::operator delete(b);
+  }
+  template <class... Args>
+  void emplace_back(Args&&... args) {
+    if (size_ == capacity_) {
+      const std::size_t n = kFirst << blocks_.size();
+      blocks_.push_back(static_cast<T*>(::operator new(n * sizeof(T))));
+      capacity_ += n;
+    }
+    new (&(*this)[size_]) T(std::forward<Args>(args)...);
+    ++size_;
+  }
+  void pop_back() { (*this)[--size_].~T(); }
+  std::size_t size() const { return size_; }
+  // Block k holds the elements from kFirst * (2^k - 1) on.
+  T& operator[](std::size_t i) { return const_cast<T&>(std::as_const(*this)[i]); }
+  const T& operator[](std::size_t i) const {
+    const std::size_t q = i / kFirst + 1;
+    const int k = std::bit_width(q) - 1;
+    return blocks_[static_cast<std::size_t>(k)][i - kFirst * ((std::size_t{1} << k) - 1)];
+  }
+
+ private:
+  static constexpr std::size_t kFirst = 16;
+  std::vector<T*> blocks_;
+  std::size_t size_ = 0, capacity_ = 0;
+};
+
+// A call that handed its context back: what its failure line shows. A run keeps one frame for
+// every call it made, so frames are small: the kind rides in the low bits of the entry number.
+//
+// The levels of one spine comparison, one call per argument pair and one for the empty spines,
+// enter one after the other with nothing entered in between, and level j runs in the context of
+// level j-1 with one argument equation more. So one frame stands for all of them: the first
+// level's context, the assumptions and the type of each level, from which a failure rebuilds the
+// context of each level (as entries equal to those queued; contexts print by their entries) and
+// prints their lines, deepest first. The queued entries themselves need not stay alive.
+class Frame {
+ public:
+  enum class Kind : std::uint8_t { Terms, Spines, Types };
+  Frame(std::uint64_t entered, const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a)
+      : key_(key(entered, Kind::Terms)), ctx_(ctx) {
+    new (&terms_) TermsPart{m, n, a};
+  }
+  // Levels 0 to sp1.size(), which equals sp2.size(); the type of level i is types[at + i].
+  Frame(std::uint64_t entered, const Ctx& ctx, const Spine& sp1, const Spine& sp2,
+        const Assump& asm_list, std::size_t at)
+      : key_(key(entered, Kind::Spines)), ctx_(ctx) {
+    new (&spines_) SpinesPart{sp1, sp2, asm_list, at};
+  }
+  Frame(std::uint64_t entered, const Ctx& ctx, const Tp& a, const Tp& b)
+      : key_(key(entered, Kind::Types)), ctx_(ctx) {
+    new (&types_) TypesPart{a, b};
+  }
+  Frame(const Frame&) = delete;
+  Frame& operator=(const Frame&) = delete;
+  ~Frame() {
+    switch (kind()) {
+      case Kind::Terms:
+        terms_.~TermsPart();
+        break;
+      case Kind::Spines:
+        spines_.~SpinesPart();
+        break;
+      case Kind::Types:
+        types_.~TypesPart();
+        break;
+    }
+  }
+
+  Kind kind() const { return static_cast<Kind>(key_ & 3); }
+  std::uint64_t entered() const { return key_ >> 2; }
+  // Appends the frame's lines, the innermost first; `types` is the store's.
+  void append_lines(Failure& f, const Blocks<Tp>& types) const;
+
+ private:
+  static std::uint64_t key(std::uint64_t entered, Kind k) {
+    return entered << 2 | static_cast<std::uint64_t>(k);
+  }
+  struct TermsPart {
+    Tm m, n;
+    Tp a;
+  };
+  struct SpinesPart {
+    Spine s1, s2;
+    Assump asm_list;
+    std::size_t at;
+  };
+  struct TypesPart {
+    Tp a, b;
+  };
+
+  std::uint64_t key_;
+  Ctx ctx_;
+  union {
+    TermsPart terms_;
+    SpinesPart spines_;
+    TypesPart types_;
+  };
+};
+
+std::string terms_line(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a) {
+  return "\n when attempting to unify (terms) " + ds_tm(m) + " and " + ds_tm(n) + " at index " +
+         ds_tp(a) + ds_conditional_show_ctx(ctx);
+}
+std::string spines_line(const Ctx& ctx, const Spine& sp1, const Spine& sp2, const Tp& t) {
+  return "\n when attempting to unify (spines) " + ds_spine(sp1) + " and " + ds_spine(sp2) +
+         " at index " + ds_tp(t) + ds_conditional_show_ctx(ctx);
+}
+std::string types_line(const Ctx& ctx, const Tp& a, const Tp& b) {
+  return "\n when attempting to unify types " + ds_tp(a) + " and " + ds_tp(b) +
+         ds_conditional_show_ctx(ctx);
+}
+
+// The lines of spine levels `last` down to 0, the deepest first. Level i compares the spines
+// without their first i arguments at types[i], in the context of level 0 with the equations of
+// the first i argument pairs queued; `ctx_last` is the context of level `last`.
+void append_spine_lines(Failure& f, std::size_t last, const Ctx& ctx_last, const Spine& sp1,
+                        const Spine& sp2, const Blocks<Tp>& types, std::size_t at) {
+  Ctx c = ctx_last;
+  for (std::size_t i = last + 1; i-- > 0;) {
+    f.append(spines_line(c, sp1.drop_front(i), sp2.drop_front(i), types[at + i]));
+    if (i) c = c.rest();
+  }
+}
+
+void Frame::append_lines(Failure& f, const Blocks<Tp>& types) const {
+  switch (kind()) {
+    case Kind::Terms:
+      f.append(terms_line(ctx_, terms_.m, terms_.n, terms_.a));
+      return;
+    case Kind::Spines: {
+      const SpinesPart& p = spines_;
+      const std::size_t last = p.s1.size();
+      Ctx c = ctx_;
+      for (std::size_t i = 0; i < last; ++i)
+        c = c.push(CtxEntry::eq_tm(p.s1[i], p.s2[i], types[p.at + i].domain(), p.asm_list));
+      append_spine_lines(f, last, c, p.s1, p.s2, types, p.at);
+      return;
+    }
+    case Kind::Types:
+      f.append(types_line(ctx_, types_.a, types_.b));
+      return;
+  }
+}
+
+// Frames in blocks: a run may keep millions, and a growing array would copy them. The types of
+// the spine levels are kept beside them in one store, not in an array per frame.
+struct Frames {
+  Blocks<Frame> frames;
+  Blocks<Tp> types;
+};
+
+// The frames of the innermost loop that drains the whole queue (the loops of unfoldings inside
+// it add theirs here too); null outside unification.
+thread_local Frames* waiting = nullptr;
+// The signature lookups of the outermost loop. A text that no context cell binds is looked up in
+// the signature alone, and the signature does not change while unification runs, so such a
+// lookup, once it succeeded, gives the same answer for as long as that loop runs.
+struct SigLookups {
+  const SigPair* sig;
+  std::unordered_map<Sym, Lookup, SymHash> found;
+};
+thread_local SigLookups* sig_lookups = nullptr;
+
+// lookup_id(ctx, x, sig), remembered for texts that no context cell binds.
+Lookup lookup(const Ctx& ctx, const Id& x, const SigPair& sig) {
+  const Sym s = x.sym();
+  if (s.binders() != 0 || !sig_lookups || sig_lookups->sig != &sig) return lookup_id(ctx, x, sig);
+  auto it = sig_lookups->found.find(s);
+  if (it != sig_lookups->found.end()) return it->second;
+  Lookup l = lookup_id(ctx, x, sig);
+  sig_lookups->found.emplace(s, l);
+  return l;
+}
+
+// Entries into the calls so far.
+thread_local std::uint64_t entries = 0;
+// Equations queued by unification minus equations taken by its loops: the number in the queue,
+// up to a constant. An unfolding's loop remembers it and stops when it is back there.
+thread_local std::int64_t queued = 0;
+
+Ctx tm_step(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a, const Assump& asm_list,
+            const SigPair& sig);
+Ctx spine_step(const Ctx& ctx, const Spine& sp1, const Spine& sp2, const Tp& t,
+               const Assump& asm_list, const SigPair& sig);
+Ctx tp_step(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig);
+
+// A call's last act: the drain, left to the running loop.
+Ctx drain(const Ctx& ctx) { return ctx; }
+
+// The newest equation of ctx taken out: (the context without it, the entries newer than it
+// kept in order and `prefix` in front of them, the equation); nullopt when ctx holds none.
+std::optional<std::pair<Ctx, const CtxEntry*>> take_newest(const Ctx& ctx,
+                                                           std::span<const CtxEntry> prefix = {}) {
+  // Every cell knows the nearest equation, so a context without one is not walked.
+  if (ctx.empty() || !ctx.cell()->equation) return std::nullopt;
+  std::vector<const CtxEntry*> passed;
+  Ctx cur = ctx;
+  while (!is_equation(cur.front().kind)) {
+    passed.push_back(&cur.front());
+    cur = cur.rest();
+  }
+  Ctx out = cur.rest();
+  for (auto it = passed.rbegin(); it != passed.rend(); ++it) out = out.push(**it);
+  for (auto it = prefix.rbegin(); it != prefix.rend(); ++it) out = out.push(*it);
+  // The entry lives in a cell of ctx, which the caller holds.
+  return std::pair<Ctx, const CtxEntry*>{std::move(out), &cur.front()};
+}
+
+Ctx solve(const Ctx& ctx, const CtxEntry& eq, const SigPair& sig) {
+  if (eq.kind == EntryKind::CtxEqTp) return tp_step(ctx, eq.tp, eq.tp2, sig);
+  return tm_step(ctx, eq.tm, eq.tm2, eq.tp, eq.assump, sig);
+}
+
+// Runs first(), a call that hands its context back, then solves the newest equation of what it
+// returns, and so on, until the queue is empty or, given a level, back at that level. The frames
+// go to `frames`; on a failure those recorded here get their lines and are dropped.
+template <class First>
+Ctx loop(Frames& store, std::optional<std::int64_t> level, First&& first, const SigPair& sig) {
+  Blocks<Frame>& frames = store.frames;
+  const std::size_t start = frames.size();
+  try {
+    Ctx now = first();
+    for (;;) {
+      if (level && queued <= *level) return now;
+      auto next = take_newest(now);
+      if (!next) return now;
+      --queued;
+      const Ctx held = std::move(now);  // keeps the equation's cell alive
+      now = solve(next->first, *next->second, sig);
+    }
+  } catch (Failure& f) {
+    std::vector<const Frame*> mine;
+    for (std::size_t i = start; i < frames.size(); ++i) mine.push_back(&frames[i]);
+    std::sort(mine.begin(), mine.end(),
+              [](const Frame* x, const Frame* y) { return x->entered() > y->entered(); });
+    for (const Frame* fr : mine) fr->append_lines(f, store.types);
+    while (frames.size() > start) frames.pop_back();
+    throw;
+  }
+}
+
+// A loop that drains the whole queue, with frames of its own.
+template <class First>
+Ctx drain_all(First&& first, const SigPair& sig) {
+  Frames frames;
+  SigLookups lookups{&sig, {}};
+  struct Scope {
+    Frames* outer;
+    SigLookups* outer_lookups;
+    Scope(Frames* mine, SigLookups* own) : outer(waiting), outer_lookups(sig_lookups) {
+      waiting = mine;
+      if (!sig_lookups) sig_lookups = own;
+    }
+    ~Scope() {
+      waiting = outer;
+      sig_lookups = outer_lookups;
+    }
+  } scope(&frames, &lookups);
+  return loop(frames, std::nullopt, std::forward<First>(first), sig);
+}
+
+// An unfolding's loop: drains what is queued above `level`, then hands back.
+template <class First>
+Ctx drain_above(std::int64_t level, First&& first, const SigPair& sig) {
+  return loop(*waiting, level, std::forward<First>(first), sig);
+}
+
 // ----- Term unification, by cases -----
 
 Ctx solve_tm(const Ctx& ctx, const Id& u, const std::pair<Tm, Tp>& sol) {
@@ -155,7 +480,7 @@ Ctx unify_tm_flex_flex(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a, co
   const auto r2 = abstract_over_tm_tp(ctx1, p2, {wt, a}, sig);
   Ctx ctx2 = solve_tm(ctx1, u1, r1);
   if (!same) ctx2 = solve_tm(ctx2, u2, r2);
-  return process_unifications(ctx2, sig);
+  return drain(ctx2);
 }
 
 Ctx unify_tm_flex_rigid(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a,
@@ -163,7 +488,7 @@ Ctx unify_tm_flex_rigid(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a,
   const Id& u1 = m.head();
   const Id& h2 = n.head();
   const std::vector<Id> p1 = check_spine_is_pattern(ctx, m.spine(), sig);
-  const Lookup l2 = lookup_id(ctx, h2, sig);
+  const Lookup l2 = lookup(ctx, h2, sig);
   if (l2.kind == LookupKind::IdRecConstant) {
     // Flexible-circular: the definition stays folded in the solution, so its arguments must be
     // among the metavariable's.
@@ -171,7 +496,7 @@ Ctx unify_tm_flex_rigid(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a,
     if (!is_sublist(p2, p1))
       fail("unif126: the case of truncating recursion constants (flexible-circular case)");
     Ctx ctx1 = solve_tm(ctx, u1, abstract_over_tm_tp(ctx, p1, {n, a}, sig));
-    return process_unifications(ctx1, sig);
+    return drain(ctx1);
   }
   if (occurs_in_tm(u1, n)) fail("unif100: occurs check failure");
   switch (l2.kind) {
@@ -196,39 +521,41 @@ Ctx unify_tm_flex_rigid(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a,
   for (const std::string& w : ws) args.push_back(mk_head_spine(Id::gen(w), applied));
   const Tm imitation = mk_head_spine(h2, Spine(std::move(args)));
   Ctx ctx2 = solve_tm(ctx1, u1, abstract_over_tm_tp(ctx1, p1, {imitation, a}, sig));
-  return unify_tm(ctx2, imitation, n, a, asm_list, sig);
+  return tm_step(ctx2, imitation, n, a, asm_list, sig);
 }
 
 Ctx unify_tm_rigid_rigid(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a,
                          const Assump& asm_list, const SigPair& sig) {
   const Id& h1 = m.head();
   const Id& h2 = n.head();
-  const Lookup l2 = lookup_id(ctx, h2, sig);
-  const Lookup l1 = lookup_id(ctx, h1, sig);
+  const Lookup l2 = lookup(ctx, h2, sig);
+  // Lookups go by text and are pure when they succeed: one head twice is looked up once.
+  const Lookup l1 = h1.sym() == h2.sym() ? l2 : lookup(ctx, h1, sig);
   const bool def1 = l1.kind == LookupKind::IdRecConstant;
   const bool def2 = l2.kind == LookupKind::IdRecConstant;
   if (def1 && def2) {
-    std::vector<Id> xs1 = check_spine_is_weak(m.spine());
-    std::vector<Id> xs2 = check_spine_is_weak(n.spine());
-    const Tm m1 = h_sub_feed_spine(m.spine(), l1.body, to_weak(l1.type));
-    const Tm n1 = h_sub_feed_spine(n.spine(), l2.body, to_weak(l2.type));
+    std::vector<Id> xs1 = weak_spine_vars(m.spine());
+    std::vector<Id> xs2 = weak_spine_vars(n.spine());
+    const Tm m1 = h_sub_feed_spine(m.spine(), l1.body, weak(l1.type));
+    const Tm n1 = h_sub_feed_spine(n.spine(), l2.body, weak(l2.type));
     Assumption pair{AssumpComp{h1, std::move(xs1)}, AssumpComp{h2, std::move(xs2)}};
     // Coinduction: a pair already assumed equal (up to renaming) is taken as equal.
-    if (list_mem_modulo(pair, asm_list)) return process_unifications(ctx, sig);
-    Assump extended;
-    extended.reserve(asm_list.size() + 1);
-    extended.push_back(std::move(pair));
-    extended.insert(extended.end(), asm_list.begin(), asm_list.end());
-    Ctx ctx1 = add_unification_equations_tm(ctx, {TmEquation{m1, n1, a, std::move(extended)}});
-    return process_unifications(ctx1, sig);
+    if (list_mem_modulo(pair, asm_list)) return drain(ctx);
+    // Queued as the newest equation, the unfolded bodies are the next to be taken, in ctx
+    // itself: they are solved at once, without the round trip through the context.
+    const Assump extended = asm_list.push(std::move(pair));
+    return drain_above(
+        queued, [&] { return tm_step(ctx, m1, n1, a, extended, sig); }, sig);
   }
-  if (def1)
-    return unify_tm(ctx, h_sub_feed_spine(m.spine(), l1.body, to_weak(l1.type)), n, a, asm_list,
-                    sig);
-  if (def2) return unify_tm(ctx, n, m, a, asm_list, sig);
+  if (def1) {
+    const Tm m1 = h_sub_feed_spine(m.spine(), l1.body, weak(l1.type));
+    return drain_above(
+        queued, [&] { return tm_step(ctx, m1, n, a, asm_list, sig); }, sig);
+  }
+  if (def2) return tm_step(ctx, n, m, a, asm_list, sig);
   if (h1.sym() != h2.sym()) fail("unif failure: distinct head tm");
-  const Lookup again = lookup_id(ctx, h1, sig);
-  return unify_spine(ctx, m.spine(), n.spine(), again.type, asm_list, sig);
+  // h1 looked up once more would give l1 again.
+  return spine_step(ctx, m.spine(), n.spine(), l1.type, asm_list, sig);
 }
 
 // Both lambdas at Pi (x, D, C).
@@ -250,7 +577,7 @@ Ctx unify_tm_lambdas(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a, cons
   auto r = with_new_name(ctx, z, a.domain(), [&](const Ctx& inner) {
     return std::pair<Ctx, int>{unify_tm(inner, b1, b2, c, asm_list, sig), 0};
   });
-  return process_unifications(r.first, sig);
+  return drain(r.first);
 }
 
 Ctx unify_tm_cases(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a, const Assump& asm_list,
@@ -261,20 +588,20 @@ Ctx unify_tm_cases(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a, const 
   }
   if (m.is_lam()) {
     // A term that is not eta-expanded on the right at a Pi type: expand it, as on the left.
-    if (a.is_pi()) return unify_tm(ctx, m, eta_expand(n, to_weak(a)), a, asm_list, sig);
-    if (n.head().is_gen() && a.is_family_app()) return unify_tm(ctx, n, m, a, asm_list, sig);
+    if (a.is_pi()) return tm_step(ctx, m, eta_expand(n, to_weak(a)), a, asm_list, sig);
+    if (n.head().is_gen() && a.is_family_app()) return tm_step(ctx, n, m, a, asm_list, sig);
     fail(kNoLambdaMatch);
   }
   if (n.is_lam()) {
     if (!a.is_pi()) fail(kNoLambdaMatch);
-    return unify_tm(ctx, eta_expand(m, to_weak(a)), n, a, asm_list, sig);
+    return tm_step(ctx, eta_expand(m, to_weak(a)), n, a, asm_list, sig);
   }
   if (!a.is_family_app()) fail(kNoLambdaMatch);
   const Id& h1 = m.head();
   const Id& h2 = n.head();
   if (h1.is_placeholder() || h2.is_placeholder()) fail(kPlaceholderHead);
   if (h1.is_name()) {
-    if (h2.is_gen()) return unify_tm(ctx, n, m, a, asm_list, sig);
+    if (h2.is_gen()) return tm_step(ctx, n, m, a, asm_list, sig);
     return unify_tm_rigid_rigid(ctx, m, n, a, asm_list, sig);
   }
   if (h2.is_name()) return unify_tm_flex_rigid(ctx, m, n, a, asm_list, sig);
@@ -300,7 +627,7 @@ Ctx unify_tp_flex_flex(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& 
   const Tp s2 = abstract_over_tp(ctx1, p2, wt, sig);
   Ctx ctx2 = solve_tp(ctx1, u1, s1);
   if (!same) ctx2 = solve_tp(ctx2, u2, s2);
-  return process_unifications(ctx2, sig);
+  return drain(ctx2);
 }
 
 Ctx unify_tp_flex_rigid(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
@@ -316,7 +643,7 @@ Ctx unify_tp_flex_rigid(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair&
   for (const std::string& w : ws) args.push_back(mk_head_spine(Id::gen(w), applied));
   const Tp s = abstract_over_tp(ctx1, p1, mk_family_app(h2, Spine(std::move(args))), sig);
   Ctx ctx2 = solve_tp(ctx1, u1, s);
-  return unify_tp(ctx2, h_sub_feed_spine_tp(a.spine(), s), b, sig);
+  return tp_step(ctx2, h_sub_feed_spine_tp(a.spine(), s), b, sig);
 }
 
 // A type metavariable against a Pi type becomes a Pi type of two new metavariables.
@@ -332,7 +659,7 @@ Ctx unify_tp_meta_pi(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& si
   const Tp p = mk_pi(z, mk_family_app(Id::gen(d), a.spine()),
                      mk_family_app(Id::gen(e), a.spine().append(mk_var(z))));
   Ctx ctx3 = solve_tp(ctx2, u1, abstract_over_tp(ctx2, p1, p, sig));
-  return unify_tp(ctx3, p, b, sig);
+  return tp_step(ctx3, p, b, sig);
 }
 
 Ctx unify_tp_rigid_rigid(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
@@ -342,7 +669,7 @@ Ctx unify_tp_rigid_rigid(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair
   if (!k) fail("unif170: lookup not found");
   if (k->kind == LookupKind::IdRecConstant || (k->kind == LookupKind::IdConstant && k->count != 0))
     fail("unif169: not implemented ");
-  return unify_spine(ctx, a.spine(), b.spine(), k->type, Assump(), sig);
+  return spine_step(ctx, a.spine(), b.spine(), k->type, Assump(), sig);
 }
 
 Ctx unify_tp_pis(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
@@ -355,7 +682,7 @@ Ctx unify_tp_pis(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
   auto r = with_new_name(ctx1, z, b.domain(), [&](const Ctx& inner) {
     return std::pair<Ctx, int>{unify_tp(inner, c1n, c2n, sig), 0};
   });
-  return process_unifications(r.first, sig);
+  return drain(r.first);
 }
 
 Ctx unify_tp_cases(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
@@ -373,7 +700,7 @@ Ctx unify_tp_cases(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig)
       const Id& h2 = b.head();
       if (h1.is_placeholder() || h2.is_placeholder()) fail(kPlaceholderHead);
       if (h1.is_name()) {
-        if (h2.is_gen()) return unify_tp(ctx, b, a, sig);
+        if (h2.is_gen()) return tp_step(ctx, b, a, sig);
         return unify_tp_rigid_rigid(ctx, a, b, sig);
       }
       if (h2.is_name()) return unify_tp_flex_rigid(ctx, a, b, sig);
@@ -382,10 +709,88 @@ Ctx unify_tp_cases(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig)
     case TpKind::Pi:
       if (b.is_type() || b.is_cotype()) fail(kPiAtomic);
       if (b.is_pi()) return unify_tp_pis(ctx, a, b, sig);
-      if (b.head().is_gen()) return unify_tp(ctx, b, a, sig);
+      if (b.head().is_gen()) return tp_step(ctx, b, a, sig);
       fail(kPiAtomic);
   }
   fail(kPiAtomic);
+}
+
+// ----- The calls, as the loop runs them -----
+// Each ends by handing its context back; on the way out it leaves its frame to the loop, and on
+// a failure it appends its own line.
+
+Ctx tm_step(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a, const Assump& asm_list,
+            const SigPair& sig) {
+  stack_guard();
+  const std::uint64_t entered = ++entries;
+  if constexpr (debug_unif)
+    trace_line("unify_tm unifying terms " + ds_tm(m) + " and " + ds_tm(n) + " at index " +
+               ds_tp(a) + ds_conditional_show_ctx(ctx));
+  Ctx out;
+  try {
+    out = unify_tm_cases(ctx, m, n, a, asm_list, sig);
+  } catch (Failure& f) {
+    f.append(terms_line(ctx, m, n, a));
+    throw;
+  }
+  waiting->frames.emplace_back(entered, ctx, m, n, a);
+  return out;
+}
+
+// The levels of one spine comparison in a loop. Level j compares the spines without their
+// first j arguments, in the context of level j-1 with that level's argument pair queued (every
+// pair is queued before any is solved; the drain takes the last first), at the type of level
+// j-1 with its LEFT argument substituted. Each level is entered and fails as a call of its own.
+Ctx spine_step(const Ctx& ctx, const Spine& sp1, const Spine& sp2, const Tp& t,
+               const Assump& asm_list, const SigPair& /*sig*/) {
+  stack_guard();
+  const std::uint64_t entered = entries + 1;
+  // The type of each level.
+  Blocks<Tp>& types = waiting->types;
+  const std::size_t at = types.size();
+  types.emplace_back(t);
+  Ctx level_ctx = ctx;
+  std::size_t j = 0;
+  try {
+    for (;; ++j) {
+      ++entries;
+      const Tp& tj = types[at + j];
+      const bool end1 = j >= sp1.size(), end2 = j >= sp2.size();
+      if (end1 && end2) {
+        if (tj.is_pi()) fail("unify: spine index does not match at index " + ds_tp(tj));
+        break;
+      }
+      if (end1 || end2) fail("unify: spine unequal length");
+      if (!tj.is_pi()) fail("unif151: type mismatch");
+      const Tp& d = tj.domain();
+      Ctx next = level_ctx.push(CtxEntry::eq_tm(sp1[j], sp2[j], d, asm_list));
+      ++queued;
+      types.emplace_back(h_sub_in_tp(sp1[j], weak(d), tj.binder(), tj.pi_body()));
+      level_ctx = std::move(next);
+    }
+  } catch (Failure& f) {
+    append_spine_lines(f, j, level_ctx, sp1, sp2, types, at);
+    throw;
+  }
+  waiting->frames.emplace_back(entered, ctx, sp1, sp2, asm_list, at);
+  return drain(level_ctx);
+}
+
+Ctx tp_step(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
+  stack_guard();
+  const std::uint64_t entered = ++entries;
+  if constexpr (debug_unif)
+    trace_line("unify_tp unifying types " + ds_tp(a) + " and " + ds_tp(b) +
+               ds_conditional_show_ctx(ctx));
+  Ctx out;
+  try {
+    out = unify_tp_cases(ctx, a, b, sig);
+  } catch (Failure& f) {
+    f.append(types_line(ctx, a, b));
+    throw;
+  }
+  waiting->frames.emplace_back(entered, ctx, a, b);
+  return out;
 }
 
 }  // namespace
@@ -510,87 +915,36 @@ bool list_mem_modulo(const Assumption& a, const Assump& asm_list) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Unification.
+// Unification. Each public call is a loop of its own.
 
 Ctx unify_tm(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a, const Assump& asm_list,
              const SigPair& sig) {
-  stack_guard();
-  if constexpr (debug_unif)
-    trace_line("unify_tm unifying terms " + ds_tm(m) + " and " + ds_tm(n) + " at index " +
-               ds_tp(a) + ds_conditional_show_ctx(ctx));
-  return with_context(
-      [&] {
-        return "\n when attempting to unify (terms) " + ds_tm(m) + " and " + ds_tm(n) +
-               " at index " + ds_tp(a) + ds_conditional_show_ctx(ctx);
-      },
-      [&] { return unify_tm_cases(ctx, m, n, a, asm_list, sig); });
+  return drain_all([&] { return tm_step(ctx, m, n, a, asm_list, sig); }, sig);
 }
 
 Ctx unify_spine(const Ctx& ctx, const Spine& sp1, const Spine& sp2, const Tp& t,
                 const Assump& asm_list, const SigPair& sig) {
-  stack_guard();
-  return with_context(
-      [&] {
-        return "\n when attempting to unify (spines) " + ds_spine(sp1) + " and " + ds_spine(sp2) +
-               " at index " + ds_tp(t) + ds_conditional_show_ctx(ctx);
-      },
-      [&] {
-        if (sp1.empty() && sp2.empty()) {
-          if (t.is_pi()) fail("unify: spine index does not match at index " + ds_tp(t));
-          return process_unifications(ctx, sig);
-        }
-        if (sp1.empty() || sp2.empty()) fail("unify: spine unequal length");
-        if (!t.is_pi()) fail("unif151: type mismatch");
-        const Tp& d = t.domain();
-        // Every argument pair is queued before any is solved; the drain takes the last first.
-        const Ctx queued =
-            add_unification_equations_tm(ctx, {TmEquation{sp1[0], sp2[0], d, asm_list}});
-        // The rest of the type sees the left argument only.
-        const Tp rest = h_sub_in_tp(sp1[0], to_weak(d), t.binder(), t.pi_body());
-        return unify_spine(queued, sp1.drop_front(1), sp2.drop_front(1), rest, asm_list, sig);
-      });
+  return drain_all([&] { return spine_step(ctx, sp1, sp2, t, asm_list, sig); }, sig);
 }
 
 Ctx unify_tp(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
-  stack_guard();
-  if constexpr (debug_unif)
-    trace_line("unify_tp unifying types " + ds_tp(a) + " and " + ds_tp(b) +
-               ds_conditional_show_ctx(ctx));
-  return with_context(
-      [&] {
-        return "\n when attempting to unify types " + ds_tp(a) + " and " + ds_tp(b) +
-               ds_conditional_show_ctx(ctx);
-      },
-      [&] { return unify_tp_cases(ctx, a, b, sig); });
+  return drain_all([&] { return tp_step(ctx, a, b, sig); }, sig);
 }
 
 Ctx find_and_process_first_unif_eq(const std::vector<CtxEntry>& prefix, const Ctx& ctx,
                                    const SigPair& sig) {
-  stack_guard();
-  // Walk to the newest equation without copying; only the entries newer than it are rebuilt.
-  // A context without one (every cell knows the nearest) is returned without a walk.
-  std::vector<const CtxEntry*> passed;
-  Ctx cur = ctx.empty() || ctx.cell()->equation ? ctx : Ctx();
-  while (!cur.empty() && !is_equation(cur.front().kind)) {
-    passed.push_back(&cur.front());
-    cur = cur.rest();
-  }
-  if (cur.empty()) {
+  auto first = take_newest(ctx, prefix);
+  if (!first) {
     // No equation: the context as it was, behind the prefix.
     Ctx out = ctx;
     for (auto it = prefix.rbegin(); it != prefix.rend(); ++it) out = out.push(*it);
     return out;
   }
-  const CtxEntry eq = cur.front();
-  Ctx out = cur.rest();
-  for (auto it = passed.rbegin(); it != passed.rend(); ++it) out = out.push(**it);
-  for (auto it = prefix.rbegin(); it != prefix.rend(); ++it) out = out.push(*it);
-  if (eq.kind == EntryKind::CtxEqTp) return unify_tp(out, eq.tp, eq.tp2, sig);
-  return unify_tm(out, eq.tm, eq.tm2, eq.tp, eq.assump, sig);
+  return drain_all([&] { return solve(first->first, *first->second, sig); }, sig);
 }
 
 Ctx process_unifications(const Ctx& ctx, const SigPair& sig) {
-  return find_and_process_first_unif_eq({}, ctx, sig);
+  return drain_all([&] { return ctx; }, sig);
 }
 
 std::pair<Ctx, Tp> request_unify_tp(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
@@ -599,7 +953,7 @@ std::pair<Ctx, Tp> request_unify_tp(const Ctx& ctx, const Tp& a, const Tp& b, co
   const Tp a1 = refresh(ctx, a);
   const Tp b1 = refresh(ctx, b);
   const Ctx queued = add_unification_equations_tp(ctx, {{a1, b1}});
-  const Ctx drained = find_and_process_first_unif_eq({}, queued, sig);
+  const Ctx drained = process_unifications(queued, sig);
   return {drained, instantiate_metavar_tp(drained, a1)};
 }
 

@@ -16,6 +16,12 @@ const std::string SEP = ",\n\t\t\t\t\t\t\t\t\t\t ";  // between two items of a p
 
 Id N(const char* s) { return Id::name(s); }
 Id G(const std::string& s) { return Id::gen(s); }
+// The name of the text prefix followed by the digits of i.
+Id numbered(const char* prefix, int i) {
+  std::string s = prefix;
+  s += std::to_string(i);
+  return Id::name(s);
+}
 Tm var(const char* h) { return mk_var(N(h)); }
 Tm app(const Id& h, std::vector<Tm> args) { return mk_head_spine(h, Spine(std::move(args))); }
 Tm app(const char* h, std::vector<Tm> args) { return app(N(h), std::move(args)); }
@@ -51,6 +57,12 @@ Signature make_sig() {
       // fl returns to itself, applied to the same variable, under c.
       def("fl", nn, lam("x", app("c", {app("fl", {var("x")})}))),
       def("cx", nn, lam("x", app("c", {var("x")}))), def("loop", nat, var("loop")),  // unguarded
+      // e2 shares e1 twice, e1 shares e0 twice; h2 is e2 with a in place of one z.
+      decl("p", arrow(nat, arrow(nat, nat))), def("e0", nat, var("z")),
+      def("e1", nat, app("p", {var("e0"), var("e0")})),
+      def("e2", nat, app("p", {var("e1"), var("e1")})), def("h0", nat, var("a")),
+      def("h1", nat, app("p", {var("e0"), var("h0")})),
+      def("h2", nat, app("p", {var("h1"), var("e1")})),
   };
 }
 const Signature kSig = make_sig();
@@ -298,6 +310,25 @@ TEST_F(Unif, AssumptionsModuloRenaming) {
   EXPECT_EQ(check_id_unifiability(m, x, a), m);
   EXPECT_FALSE(check_id_unifiability(m, x, b));
   EXPECT_FALSE(check_id_unifiability(std::nullopt, x, a));
+}
+
+TEST_F(Unif, AssumptionListsShareTheirTails) {
+  // An equation queued under one more assumption extends the list in force: the tail is the same
+  // cells, so n nested unfoldings keep n cells, and a pair stored deep in the tail is found from
+  // every extension.
+  const Id f = N("f"), g = N("g"), a = N("a"), b = N("b");
+  Assump base{Assumption{AssumpComp{f, {N("x")}}, AssumpComp{g, {N("y")}}}};
+  for (int i = 0; i < 1000; ++i)
+    base = base.push(Assumption{AssumpComp{numbered("h", i), {}}, AssumpComp{g, {}}});
+  const Assumption newest{AssumpComp{f, {a}}, AssumpComp{f, {a}}};
+  const Assump one = base.push(newest), other = base.push(newest);
+  EXPECT_TRUE(one.rest().same_list(base));
+  EXPECT_TRUE(other.rest().same_list(base));
+  EXPECT_FALSE(one.same_list(other));
+  EXPECT_TRUE(one == other);  // equal entries print alike and count as one context entry
+  EXPECT_EQ(one.size(), 1002u);
+  EXPECT_TRUE(list_mem_modulo(Assumption{AssumpComp{f, {a}}, AssumpComp{g, {b}}}, one));
+  EXPECT_FALSE(list_mem_modulo(Assumption{AssumpComp{g, {a}}, AssumpComp{f, {b}}}, one));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -610,6 +641,41 @@ TEST_F(Unif, UnguardedDefinitionEndsInResourceError) {
       ResourceError);
 }
 
+TEST_F(Unif, WideWorkStaysShallowEndlessUnfoldingDoesNot) {
+  // w12 shares w11 twice, and so on down to w0: compared with itself, w12 unfolds 2^13 times and
+  // its equations pass through the queue one after the other, but never nest deeper than the
+  // definitions. per unfolds forever, each unfolding leaving one equation behind in the queue:
+  // the unfoldings nest, and the stack guard ends them.
+  auto decl = [](const char* x, Tp a) { return Dec::decl(N(x), std::move(a), 0); };
+  auto def = [](const Id& x, Tp a, Tm m) { return Dec::def(x, std::move(a), std::move(m), 0); };
+  const Tp str = fam("str");
+  Signature wide = {decl("nat", mk_type()),
+                    decl("z", nat),
+                    decl("a", nat),
+                    decl("p", arrow(nat, arrow(nat, nat))),
+                    decl("str", mk_type()),
+                    decl("cons", arrow(nat, arrow(str, str))),
+                    def(N("w0"), nat, var("z"))};
+  for (int i = 1; i <= 12; ++i) {
+    const Tm prev = mk_var(numbered("w", i - 1));
+    wide.push_back(def(numbered("w", i), nat, app("p", {prev, prev})));
+  }
+  wide.push_back(def(N("per"), str, app("cons", {var("z"), app("cons", {var("a"), var("per")})})));
+  const SigPair wide_sig{wide, {}};
+  constexpr std::size_t kSmallStack = std::size_t{4} << 20;
+  Ctx out = Ctx().push(CtxEntry::regular(N("x"), nat));
+  run_on_large_stack([&] { out = unify_tm(Ctx(), var("w12"), var("w12"), nat, {}, wide_sig); },
+                     kSmallStack);
+  EXPECT_TRUE(out.empty());
+  EXPECT_THROW(
+      run_on_large_stack(
+          [&] {
+            unify_tm(Ctx(), app("cons", {var("a"), var("per")}), var("per"), str, {}, wide_sig);
+          },
+          kSmallStack),
+      ResourceError);
+}
+
 TEST_F(Unif, LongSpine) {
   constexpr int kArgs = 10000;
   Tp t = nat;
@@ -621,6 +687,119 @@ TEST_F(Unif, LongSpine) {
   Ctx out;
   run_on_large_stack([&] { out = unify_spine(Ctx(), Spine(args), Spine(args), t, {}, sig); });
   EXPECT_TRUE(out.empty());
+}
+
+TEST_F(Unif, FailuresDeepInTheDrainCarryEveryEnclosingLine) {
+  // Each equation is solved inside the call that solved the one before, so a failure deep in the
+  // queue carries, innermost first, the lines of every call that ended by draining before it:
+  // unfoldings, the argument equations solved before it, the spine levels, the lambdas whose
+  // bodies drained the queue with their variable bound. Each context line prints against the
+  // one before it.
+  auto [mctx, u] = new_metavar_tm(bind(Ctx(), "x", nat), nat);
+  const Tm um = mk_var(G(u));
+  auto in_ctx = [](const std::string& items) {
+    return " \tin context {" + items + "} (additions only)";
+  };
+  auto T = [&](const char* m, const char* n, const char* a, const std::string& items) {
+    return "\n when attempting to unify (terms) " + std::string(m) + " and " + n + " at index " +
+           a + in_ctx(items);
+  };
+  auto S = [&](const char* s1, const char* s2, const char* t, const std::string& items) {
+    return "\n when attempting to unify (spines) " + std::string(s1) + " and " + s2 + " at index " +
+           t + in_ctx(items);
+  };
+  struct Case {
+    const char* what;
+    Ctx ctx;
+    Tm left, right;
+    Tp type;
+    std::string expected;
+  } cases[] = {
+      {"two definitions unfolded twice, failing on the third equation", Ctx(), var("e2"), var("h2"),
+       nat,
+       "unif failure: distinct head tm" +
+           T("z", "a", "nat", "+ [=tm]e0 = e0 : nat[e1 = h1, e2 = h2]") + T("e0", "h0", "nat", "") +
+           S("()", "()", "nat", "+ [=tm]e0 = h0 : nat[e1 = h1, e2 = h2]") +
+           S("(e0)", "(h0)", " { _ : nat } nat", "- [=tm]e0 = h0 : nat[e1 = h1, e2 = h2]") +
+           S("(e0, e0)", "(e0, h0)", " { _ : nat }  { _ : nat } nat",
+             "- [=tm]e0 = e0 : nat[e1 = h1, e2 = h2]") +
+           T("p ⋅ (e0, e0)", "p ⋅ (e0, h0)", "nat", "") + T("e1", "h1", "nat", "") +
+           S("()", "()", "nat", "+ [=tm]e1 = h1 : nat[e2 = h2]") + T("z", "z", "nat", "") +
+           T("e0", "e0", "nat", "") +
+           S("()", "()", "nat", "+ [=tm]e0 = e0 : nat[e1 = e1, e2 = h2]") + T("z", "z", "nat", "") +
+           T("e0", "e0", "nat", "") + S("()", "()", "nat", "") +
+           S("(e0)", "(e0)", " { _ : nat } nat", "") +
+           S("(e0, e0)", "(e0, e0)", " { _ : nat }  { _ : nat } nat",
+             "- [=tm]e0 = e0 : nat[e1 = e1, e2 = h2]") +
+           T("p ⋅ (e0, e0)", "p ⋅ (e0, e0)", "nat", "") + T("e1", "e1", "nat", "") +
+           S("()", "()", "nat", "+ [=tm]e1 = e1 : nat[e2 = h2]") +
+           S("(e1)", "(e1)", " { _ : nat } nat", "- [=tm]e1 = e1 : nat[e2 = h2]") +
+           S("(e1, e1)", "(h1, e1)", " { _ : nat }  { _ : nat } nat",
+             "- [=tm]e1 = h1 : nat[e2 = h2]") +
+           T("p ⋅ (e1, e1)", "p ⋅ (h1, e1)", "nat", "") + T("e2", "h2", "nat", "")},
+      {"one definition unfolded, its arguments queued", Ctx(), var("e1"),
+       app("p", {var("z"), var("a")}), nat,
+       "unif failure: distinct head tm" + T("z", "a", "nat", "+ [=tm]e0 = z : nat[]") +
+           T("e0", "a", "nat", "") + S("()", "()", "nat", "+ [=tm]e0 = a : nat[]") +
+           S("(e0)", "(a)", " { _ : nat } nat", "- [=tm]e0 = a : nat[]") +
+           S("(e0, e0)", "(z, a)", " { _ : nat }  { _ : nat } nat", "- [=tm]e0 = z : nat[]") +
+           T("p ⋅ (e0, e0)", "p ⋅ (z, a)", "nat", "") + T("e1", "p ⋅ (z, a)", "nat", "")},
+      {"argument equations pending behind an unfolding", Ctx(),
+       app("k", {var("e1"), var("c1"), var("e0")}), app("k", {var("h1"), var("c1"), var("e0")}),
+       nat,
+       "unif failure: distinct head tm" + T("z", "a", "nat", "+ [=tm]e0 = e0 : nat[e1 = h1]") +
+           T("e0", "h0", "nat", "") + S("()", "()", "nat", "+ [=tm]e0 = h0 : nat[e1 = h1]") +
+           S("(e0)", "(h0)", " { _ : nat } nat", "- [=tm]e0 = h0 : nat[e1 = h1]") +
+           S("(e0, e0)", "(e0, h0)", " { _ : nat }  { _ : nat } nat",
+             "- [=tm]e0 = e0 : nat[e1 = h1]") +
+           T("p ⋅ (e0, e0)", "p ⋅ (e0, h0)", "nat", "") + T("e1", "h1", "nat", "") +
+           S("()", "()", "nat", "+ [=tm]e1 = h1 : nat[]") + T("c1", "c1", "nat", "") +
+           S("()", "()", "nat", "+ [=tm]c1 = c1 : nat[]") + T("z", "z", "nat", "") +
+           T("e0", "e0", "nat", "") + S("()", "()", "nat", "+ [=tm]e0 = e0 : nat[]") +
+           S("(e0)", "(e0)", " { _ : nat } nat", "- [=tm]e0 = e0 : nat[]") +
+           S("(c1, e0)", "(c1, e0)", " { _ : nat }  { _ : nat } nat", "- [=tm]c1 = c1 : nat[]") +
+           S("(e1, c1, e0)", "(h1, c1, e0)", " { _ : nat }  { _ : nat }  { _ : nat } nat",
+             "- [=tm]e1 = h1 : nat[]") +
+           T("k ⋅ (e1, c1, e0)", "k ⋅ (h1, c1, e0)", "nat", "")},
+      {"lambdas drain the queue with their variable bound", Ctx(),
+       lam("x", app("p", {var("x"), var("e1")})), lam("y", app("p", {var("y"), var("h1")})),
+       arrow(nat, nat),
+       "unif failure: distinct head tm" +
+           T("z", "a", "nat",
+             "+ [=tm]e0 = e0 : nat[e1 = h1]" + SEP + "+ [=tm]z_2 = z_2 : nat[]" + SEP +
+                 "+ [r]z_2 : nat") +
+           T("e0", "h0", "nat", "") + S("()", "()", "nat", "+ [=tm]e0 = h0 : nat[e1 = h1]") +
+           S("(e0)", "(h0)", " { _ : nat } nat", "- [=tm]e0 = h0 : nat[e1 = h1]") +
+           S("(e0, e0)", "(e0, h0)", " { _ : nat }  { _ : nat } nat",
+             "- [=tm]e0 = e0 : nat[e1 = h1]") +
+           T("p ⋅ (e0, e0)", "p ⋅ (e0, h0)", "nat", "") + T("e1", "h1", "nat", "") +
+           S("()", "()", "nat", "+ [=tm]e1 = h1 : nat[]") +
+           S("(e1)", "(h1)", " { _ : nat } nat", "- [=tm]e1 = h1 : nat[]") +
+           S("(z_2, e1)", "(z_2, h1)", " { _ : nat }  { _ : nat } nat",
+             "- [=tm]z_2 = z_2 : nat[]") +
+           T("p ⋅ (z_2, e1)", "p ⋅ (z_2, h1)", "nat", "") +
+           T(" [ x ] p ⋅ (x, e1)", " [ y ] p ⋅ (y, h1)", " { _ : nat } nat", "- [r]z_2 : nat")},
+      {"a solution reaches an equation still queued", mctx, app("p", {var("z"), var("a")}),
+       app("p", {um, um}), nat,
+       "unif failure: distinct head tm" +
+           T("z", "a", "nat",
+             "+ [r]u_2 : nat" + SEP + "+ [U][tm]u_2 -> (resolved as a of type nat)" + SEP +
+                 "+ [r]x : nat") +
+           S("()", "()", "nat", "+ [=tm]z = a : nat[]") + T("a", "a", "nat", "") +
+           T("u_2", "a", "nat",
+             "- [=tm]z = a : nat[]" + SEP + "- [U][tm]u_2 -> (resolved as a of type nat)" + SEP +
+                 "+ [=tm]z = u_2 : nat[]" + SEP + "+ [U][tm]u_2 -> unresolved") +
+           T("a", "u_2", "nat", "") + S("()", "()", "nat", "+ [=tm]a = u_2 : nat[]") +
+           S("(a)", "(u_2)", " { _ : nat } nat", "- [=tm]a = u_2 : nat[]") +
+           S("(z, a)", "(u_2, u_2)", " { _ : nat }  { _ : nat } nat", "- [=tm]z = u_2 : nat[]") +
+           T("p ⋅ (z, a)", "p ⋅ (u_2, u_2)", "nat", "")},
+  };
+  for (auto& c : cases) {
+    reset_uid_counter();
+    reset_last_shown_ctx();
+    const std::string got = failure_of([&] { unify_tm(c.ctx, c.left, c.right, c.type, {}, sig); });
+    EXPECT_EQ(got, c.expected) << c.what;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
