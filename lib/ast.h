@@ -200,6 +200,8 @@ class Tm {
   const Spine& spine() const;
   bool same_node(const Tm& o) const { return node_.get() == o.node_.get(); }
   const TmNode* node() const { return node_.get(); }
+  // Whether more than one handle holds the node: only such a node can be met twice in a walk.
+  bool shared() const;
   // The or of the bloom bits (Sym::bloom) of every head in the term, bound or free: an
   // identifier whose bits are not all in it is no head anywhere in the term, so occurrence
   // tests can answer at once. Binders add nothing.
@@ -233,6 +235,8 @@ class Tp {
   const Id& head() const;
   const Spine& spine() const;
   bool same_node(const Tp& o) const { return node_.get() == o.node_.get(); }
+  const TpNode* node() const { return node_.get(); }
+  bool shared() const;
   // As Tm::heads: family heads and the heads of the terms inside; binders add nothing.
   std::uint64_t heads() const;
 
@@ -409,5 +413,37 @@ struct WeakNode : Node {
   Sym meta;
   WeakTp dom, cod;
 };
+
+// ---------------------------------------------------------------------------------------------
+// The accessors, inline: they run in every walk.
+inline const Tm& Spine::operator[](std::size_t i) const { return node_->items[off_ + i]; }
+inline const Tm* Spine::begin() const { return node_ ? node_->items.data() + off_ : nullptr; }
+inline const Tm* Spine::end() const { return begin() + len_; }
+inline std::uint64_t Spine::heads() const { return node_ ? node_->heads : 0; }
+inline bool Spine::same_node(const Spine& o) const {
+  return node_.get() == o.node_.get() && off_ == o.off_ && len_ == o.len_;
+}
+
+inline TmKind Tm::kind() const { return node_->kind; }
+inline const Id& Tm::binder() const { return node_->id; }
+inline const Id& Tm::head() const { return node_->id; }
+inline const Tm& Tm::body() const { return static_cast<const LamNode*>(node_.get())->body; }
+inline const Spine& Tm::spine() const { return static_cast<const HsNode*>(node_.get())->spine; }
+inline std::uint64_t Tm::heads() const { return node_->heads; }
+inline bool Tm::shared() const { return node_->rc > 1; }
+
+inline TpKind Tp::kind() const { return node_->kind; }
+inline const Id& Tp::binder() const { return node_->id; }
+inline const Id& Tp::head() const { return node_->id; }
+inline const Tp& Tp::domain() const { return static_cast<const PiNode*>(node_.get())->dom; }
+inline const Tp& Tp::pi_body() const { return static_cast<const PiNode*>(node_.get())->body; }
+inline const Spine& Tp::spine() const { return static_cast<const FamNode*>(node_.get())->spine; }
+inline std::uint64_t Tp::heads() const { return node_->heads; }
+inline bool Tp::shared() const { return node_->rc > 1; }
+
+inline WeakKind WeakTp::kind() const { return node_->kind; }
+inline Sym WeakTp::meta() const { return node_->meta; }
+inline const WeakTp& WeakTp::dom() const { return node_->dom; }
+inline const WeakTp& WeakTp::cod() const { return node_->cod; }
 
 }  // namespace sigcheck
