@@ -127,9 +127,14 @@ Sym Sym::intern(std::string_view text) {
   }));
 }
 
+std::uint64_t Sym::binder_births = 0;
+
 void Sym::count_binder(const Id& x, int by) {
   // The placeholder binds nothing and captures nothing.
-  if (!x.is_placeholder()) x.sym().p_->term_binders += static_cast<std::uint32_t>(by);
+  if (x.is_placeholder()) return;
+  std::uint32_t& n = x.sym().p_->term_binders;
+  if (n == 0) ++binder_births;
+  n += static_cast<std::uint32_t>(by);
 }
 
 const Sym::Data* Sym::empty() {

@@ -1,6 +1,9 @@
 #include "hereditary_substitution.h"
 
+#include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -34,7 +37,7 @@ bool may_hold(std::uint64_t heads, const Id& x) {
 
 // Whether no live lambda or Pi type binds any head text of n, so that no binder can capture a
 // variable of n. Looks at a few nodes of n at most; a larger n is taken as capturable.
-bool uncapturable(const Tm& n) {
+bool uncapturable_now(const Tm& n) {
   constexpr int kBudget = 16;
   const Tm* todo[kBudget];
   int count = 0, seen = 0;
@@ -55,11 +58,33 @@ bool uncapturable(const Tm& n) {
   return true;
 }
 
+// One substitution asks this at every subterm, about the same n. The answer is kept with n
+// (held, so its address is not reused) until a text without live binders gains one; an answer
+// "capturable" that turned stale only costs a walk.
+bool uncapturable(const Tm& n) {
+  struct Last {
+    Tm n;
+    std::uint64_t births = 0;
+    bool answer = false;
+  };
+  thread_local Last last;
+  if (last.n.node() == n.node() && last.births == Sym::births()) return last.answer;
+  last.answer = uncapturable_now(n);
+  last.n = n;
+  last.births = Sym::births();
+  return last.answer;
+}
+
 // A substitution of n for x into a subterm that x does not occur in, and whose binders cannot
 // capture n's variables, renames nothing, draws no name and cannot fail: the subterm comes back
 // as it is, as the walk would return it.
+//
+// The bare x itself (feeding a spine of variables into binders of the same names) captures
+// nothing either: only a binder named x could, and such a binder ends the walk first.
 bool substitution_keeps(std::uint64_t heads, const Tm& n, const Id& x) {
-  return !debug_hsub && !may_hold(heads, x) && uncapturable(n);
+  if (debug_hsub || may_hold(heads, x)) return false;
+  if (n.is_head_spine() && n.head() == x && n.spine().empty()) return true;
+  return uncapturable(n);
 }
 
 // The one-binder weak type that feeding uses to expand a head-spine.
@@ -279,6 +304,212 @@ std::string line_feed_tp(const Spine& sp, const Tp& s0) {
 
 }  // namespace
 
+struct SubstMemo::Impl {
+  Impl* outer;
+  bool tm_solution;  // n at a for x; otherwise the type s for x
+  const void* solution;
+  const void* index;
+  Id x;
+  // Keyed by the target node; the handles keep both nodes alive, so no address is reused.
+  std::unordered_map<const void*, std::pair<Tm, Tm>> tms;
+  std::unordered_map<const void*, std::pair<Tp, Tp>> tps;
+};
+
+namespace {
+
+thread_local SubstMemo::Impl* current_memo = nullptr;
+
+// The memo that serves this call: the newest one, when it is for this very substitution and
+// the target is shared (a node with one handle cannot be met again). Traces would show the
+// skipped calls, so a build with them keeps none.
+SubstMemo::Impl* memo_for(bool tm_solution, const void* solution, const void* index, const Id& x,
+                          bool shared) {
+  SubstMemo::Impl* m = current_memo;
+  if (debug_hsub || !m || !shared) return nullptr;
+  if (m->tm_solution != tm_solution || m->solution != solution || m->index != index || m->x != x)
+    return nullptr;
+  return m;
+}
+
+template <class T>
+const T* memo_find(const std::unordered_map<const void*, std::pair<T, T>>& map, const T& t) {
+  auto it = map.find(t.node());
+  return it == map.end() ? nullptr : &it->second.second;
+}
+
+}  // namespace
+
+SubstMemo::SubstMemo(const Tm& n, const WeakTp& a, const Id& x)
+    : impl_(new Impl{current_memo, true, n.node(), a.node(), x, {}, {}}) {
+  current_memo = impl_;
+}
+SubstMemo::SubstMemo(const Tp& s, const Id& x)
+    : impl_(new Impl{current_memo, false, s.node(), nullptr, x, {}, {}}) {
+  current_memo = impl_;
+}
+SubstMemo::~SubstMemo() {
+  current_memo = impl_->outer;
+  delete impl_;
+}
+
+// ----- Names -----
+
+// One walk over the tree, keeping count of the binders in scope (on the texts themselves), so
+// that only free Name heads are listed. A term whose tree is far larger than its graph (shared
+// subterms) ends the walk early; the graph is then walked once and every Name head listed,
+// bound or not: more names only make fewer substitutions look skippable.
+namespace {
+constexpr std::size_t kTreeBudget = 1 << 16;
+}
+
+struct TermNames::Walk {
+  enum class Op : std::uint8_t { Tm, Tp, Bind, Unbind };
+  struct Item {
+    Op op;
+    const void* p;  // the Tm or Tp, or the text's data for Bind/Unbind
+  };
+  static Item tm(const Tm& m) { return {Op::Tm, &m}; }
+  static Item tp(const Tp& t) { return {Op::Tp, &t}; }
+};
+
+void TermNames::add(const Tm& m) { walk(&m, nullptr); }
+void TermNames::add(const Tp& t) { walk(nullptr, &t); }
+
+void TermNames::walk(const Tm* m0, const Tp* t0) {
+  using W = Walk;
+  std::vector<W::Item> todo;
+  std::vector<Sym> bound;  // the texts whose scope count is raised, to undo them
+  todo.push_back(m0 ? W::tm(*m0) : W::tp(*t0));
+  const std::size_t gens0 = gens_.size(), names0 = names_.size(), binders0 = binders_.size();
+  std::size_t visits = 0;
+  auto head = [&](const Id& h) {
+    if (h.is_gen()) gens_.push_back(h.sym());
+    if (h.is_name() && h.sym().scope() == 0) names_.push_back(h.sym());
+  };
+  auto bind = [&](const Id& y, std::vector<W::Item>& items) {
+    if (!y.is_name()) return;
+    binders_.push_back(y.sym());
+    items.push_back({W::Op::Unbind, &y});
+  };
+  bool complete = true;
+  while (!todo.empty()) {
+    if (++visits > kTreeBudget) {
+      complete = false;
+      break;
+    }
+    const W::Item it = todo.back();
+    todo.pop_back();
+    switch (it.op) {
+      case W::Op::Bind: {
+        Sym y = static_cast<const Id*>(it.p)->sym();
+        ++y.scope();
+        bound.push_back(y);
+        break;
+      }
+      case W::Op::Unbind: {
+        --static_cast<const Id*>(it.p)->sym().scope();
+        bound.pop_back();
+        break;
+      }
+      case W::Op::Tm: {
+        const Tm& m = *static_cast<const Tm*>(it.p);
+        if (m.is_lam()) {
+          bind(m.binder(), todo);
+          todo.push_back(W::tm(m.body()));
+          if (m.binder().is_name()) todo.push_back({W::Op::Bind, &m.binder()});
+          break;
+        }
+        head(m.head());
+        for (const Tm& a : m.spine()) todo.push_back(W::tm(a));
+        break;
+      }
+      case W::Op::Tp: {
+        const Tp& t = *static_cast<const Tp*>(it.p);
+        if (t.is_pi()) {
+          // The domain lies outside the binder's scope.
+          bind(t.binder(), todo);
+          todo.push_back(W::tp(t.pi_body()));
+          if (t.binder().is_name()) todo.push_back({W::Op::Bind, &t.binder()});
+          todo.push_back(W::tp(t.domain()));
+        } else if (t.is_family_app()) {
+          head(t.head());
+          for (const Tm& a : t.spine()) todo.push_back(W::tm(a));
+        }
+        break;
+      }
+    }
+  }
+  for (Sym y : bound) --y.scope();
+  if (complete) return;
+  gens_.resize(gens0);
+  names_.resize(names0);
+  binders_.resize(binders0);
+  walk_graph(m0, t0);
+}
+
+void TermNames::walk_graph(const Tm* m0, const Tp* t0) {
+  std::unordered_set<const void*> seen;
+  std::vector<const Tm*> tms;
+  std::vector<const Tp*> tps;
+  if (m0) tms.push_back(m0);
+  if (t0) tps.push_back(t0);
+  auto head = [&](const Id& h) {
+    if (h.is_gen()) gens_.push_back(h.sym());
+    if (h.is_name()) names_.push_back(h.sym());
+  };
+  while (!tms.empty() || !tps.empty()) {
+    if (!tps.empty()) {
+      const Tp* t = tps.back();
+      tps.pop_back();
+      if (t->shared() && !seen.insert(t->node()).second) continue;
+      if (t->is_pi()) {
+        if (t->binder().is_name()) binders_.push_back(t->binder().sym());
+        tps.push_back(&t->domain());
+        tps.push_back(&t->pi_body());
+      } else if (t->is_family_app()) {
+        head(t->head());
+        for (const Tm& a : t->spine()) tms.push_back(&a);
+      }
+      continue;
+    }
+    const Tm* m = tms.back();
+    tms.pop_back();
+    if (m->shared() && !seen.insert(m->node()).second) continue;
+    if (m->is_lam()) {
+      if (m->binder().is_name()) binders_.push_back(m->binder().sym());
+      tms.push_back(&m->body());
+      continue;
+    }
+    head(m->head());
+    for (const Tm& a : m->spine()) tms.push_back(&a);
+  }
+}
+
+void TermNames::seal() {
+  for (auto* v : {&gens_, &names_, &binders_}) {
+    std::sort(v->begin(), v->end());
+    v->erase(std::unique(v->begin(), v->end()), v->end());
+  }
+}
+
+bool TermNames::has_gen(Sym s) const { return std::binary_search(gens_.begin(), gens_.end(), s); }
+
+bool TermNames::binds_a_name_of(const TermNames& of) const {
+  auto a = binders_.begin(), b = of.names_.begin();
+  while (a != binders_.end() && b != of.names_.end()) {
+    if (*a == *b) return true;
+    if (*a < *b)
+      ++a;
+    else
+      ++b;
+  }
+  return false;
+}
+
+bool substitution_keeps_names(const TermNames& target, Sym u, const TermNames& solution) {
+  return !debug_hsub && !target.has_gen(u) && !target.binds_a_name_of(solution);
+}
+
 // ----- Eta-expansion, eta-contraction, occurrences, renaming -----
 
 Tm eta_expand(const Tm& m, const WeakTp& w) {
@@ -425,7 +656,11 @@ Tm h_sub_in_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
     return m;
   }
   if (substitution_keeps(m.heads(), n, x)) return m;
-  return map_lam_chain(
+  SubstMemo::Impl* memo = memo_for(true, n.node(), a.node(), x, m.shared());
+  if (memo)
+    if (const Tm* r = memo_find(memo->tms, m)) return *r;
+  const std::uint64_t draws = uid_draws;
+  Tm r = map_lam_chain(
       m, x, [&](const Id& y) { return occurs_in_tm(y, n); },
       [&](const Tm& hs) {
         Spine sp = map_spine(hs.spine(), [&](const Tm& arg) { return h_sub_in_tm(n, a, x, arg); });
@@ -436,6 +671,8 @@ Tm h_sub_in_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
         if constexpr (debug_hsub) trace_line("h_sub " + what_tm(n, a, x, cur));
       },
       [&](Failure& f, const Tm& received) { f.append(line_tm(n, a, x, received)); });
+  if (memo && draws == uid_draws) memo->tms.emplace(m.node(), std::pair<Tm, Tm>(m, r));
+  return r;
 }
 
 Tp h_sub_in_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
@@ -445,7 +682,11 @@ Tp h_sub_in_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
     return t;
   }
   if (substitution_keeps(t.heads(), n, x)) return t;
-  return map_pi_chain(
+  SubstMemo::Impl* memo = memo_for(true, n.node(), a.node(), x, t.shared());
+  if (memo)
+    if (const Tp* r = memo_find(memo->tps, t)) return *r;
+  const std::uint64_t draws = uid_draws;
+  Tp r = map_pi_chain(
       t, x, [&](const Id& y) { return occurs_in_tm(y, n); },
       [&](const Tp& leaf) {
         if (!leaf.is_family_app()) return leaf;
@@ -459,6 +700,8 @@ Tp h_sub_in_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
         if constexpr (debug_hsub) trace_line("h_sub " + what_tp(n, a, x, cur));
       },
       [&](Failure& f, const Tp& received) { f.append(line_tp(n, a, x, received)); });
+  if (memo && draws == uid_draws) memo->tps.emplace(t.node(), std::pair<Tp, Tp>(t, r));
+  return r;
 }
 
 Tp h_sub_tp_in_tp(const Tp& s, const Id& x, const Tp& t) {
@@ -471,7 +714,11 @@ Tp h_sub_tp_in_tp(const Tp& s, const Id& x, const Tp& t) {
         [] {
           fail("cannot substitute regular var for types, only metavars can range over types");
         });
-  return map_pi_chain(
+  SubstMemo::Impl* memo = memo_for(false, s.node(), nullptr, x, t.shared());
+  if (memo)
+    if (const Tp* r = memo_find(memo->tps, t)) return *r;
+  const std::uint64_t draws = uid_draws;
+  Tp r = map_pi_chain(
       t, x, [&](const Id& y) { return occurs_in_tp(y, s); },
       [&](const Tp& leaf) {
         if (!leaf.is_family_app()) return leaf;
@@ -480,6 +727,8 @@ Tp h_sub_tp_in_tp(const Tp& s, const Id& x, const Tp& t) {
         return leaf;
       },
       [&](const Tp& dom) { return h_sub_tp_in_tp(s, x, dom); }, [](const Tp&) {}, context);
+  if (memo && draws == uid_draws) memo->tps.emplace(t.node(), std::pair<Tp, Tp>(t, r));
+  return r;
 }
 
 Tp h_sub_feed_spine_tp(const Spine& sp, const Tp& s) {

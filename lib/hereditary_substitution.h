@@ -7,6 +7,8 @@
 // only. Fresh names come from nextz, in the orders stated per function; they are visible in
 // the output. Every function calls stack_guard() as it recurses.
 
+#include <vector>
+
 #include "ast.h"
 
 namespace sigcheck {
@@ -58,5 +60,51 @@ Tp h_sub_tp_in_tp(const Tp& s, const Id& x, const Tp& t);
 // instantiation, spine length disagrees" when sp is longer than the Pi chain. Appends "\n
 // when attempting to feed ..." once per argument level, the failing one included.
 Tp h_sub_feed_spine_tp(const Spine& sp, const Tp& s);
+
+// ----- Skipping and sharing work that a substitution would repeat -----
+
+// The texts in some terms and types: all their Gen heads and Name binders (the placeholder is
+// none), and their free Name heads (or, for a term far larger as a tree than as a graph, all
+// Name heads). Queries need seal().
+class TermNames {
+ public:
+  void add(const Tm& m);
+  void add(const Tp& t);
+  void seal();
+  bool has_gen(Sym s) const;
+  // Whether some binder here has the text of a free Name head of `of`.
+  bool binds_a_name_of(const TermNames& of) const;
+
+ private:
+  struct Walk;
+  void walk(const Tm* m, const Tp* t);
+  void walk_graph(const Tm* m, const Tp* t);
+  std::vector<Sym> gens_, names_, binders_;
+};
+
+// Whether substituting a solution for the metavariable Gen u into a target returns the target
+// itself, draws no name and cannot fail, judged from their names: u is no head of the target
+// and no binder of the target has the text of a Name head of the solution (it would be renamed
+// to avoid capture). Holds for h_sub_in_tm, h_sub_in_tp and h_sub_tp_in_tp alike.
+bool substitution_keeps_names(const TermNames& target, Sym u, const TermNames& solution);
+
+// While one lives, a substitution of its solution (the very nodes n and a for x, or s for x)
+// into a shared subterm that an earlier call of the same substitution already returned from
+// gives that earlier result again, when the earlier call drew no fresh name: the walk would
+// give the same. A solution pushed through many entries that share subterms thus rebuilds each
+// shared subterm once, and the results stay shared. Memos nest; only the newest is consulted.
+class SubstMemo {
+ public:
+  SubstMemo(const Tm& n, const WeakTp& a, const Id& x);
+  SubstMemo(const Tp& s, const Id& x);
+  ~SubstMemo();
+  SubstMemo(const SubstMemo&) = delete;
+  SubstMemo& operator=(const SubstMemo&) = delete;
+
+  struct Impl;
+
+ private:
+  Impl* impl_;
+};
 
 }  // namespace sigcheck

@@ -101,10 +101,13 @@ CtxCell::CtxCell(CtxEntry e, Rc<CtxCell> n)
   else
     jump = older;
   bound = older ? older->bound : 0;
+  var_bound = older ? older->var_bound : 0;
   if (is_binding(entry.kind)) {
     const Sym s = binding_text(entry);
     bound |= s.bloom();
+    if (is_var) var_bound |= s.bloom();
     ++s.binders();
+    if (!is_var) ++s.gen_binders();
     s.last_binder() = this;
   }
 }
@@ -113,6 +116,7 @@ CtxCell::~CtxCell() {
   if (!is_binding(entry.kind)) return;
   const Sym s = binding_text(entry);
   --s.binders();
+  if (entry.kind == EntryKind::CtxRegular && !entry.id.is_name()) --s.gen_binders();
   if (s.last_binder() == this) s.last_binder() = nullptr;
 }
 
@@ -354,14 +358,26 @@ const CtxCell* at_depth(const CtxCell* c, std::uint32_t d) {
 const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
   const std::uint32_t live = s.binders();
   if (live == 0) return nullptr;
-  if (live == 1 && s.last_binder()) {
-    // The one live cell that binds s: the answer exactly when it lies in this context.
-    const auto* only = static_cast<const CtxCell*>(s.last_binder());
+  if (const auto* newest = static_cast<const CtxCell*>(s.last_binder())) {
+    // The newest live cell that binds s. Every cell above it in a list was made after it, so
+    // when it lies in this context no newer binding of s does: it is the answer. When it is
+    // the only one, it is the answer exactly when it lies here.
     const CtxCell* top = ctx.cell();
-    if (!top || top->depth < only->depth) return nullptr;
-    return at_depth(top, only->depth) == only ? &only->entry : nullptr;
+    if (top && top->depth >= newest->depth && at_depth(top, newest->depth) == newest)
+      return &newest->entry;
+    if (live == 1) return nullptr;
   }
   const std::uint64_t bit = s.bloom();
+  if (s.gen_binders() == 0) {
+    // No metavariable's entry has this text: only the variables can match, and the walk
+    // passes over the metavariables' entries, which a check makes by the hundred.
+    for (const CtxCell* c = ctx.cell() ? ctx.cell()->var : nullptr;
+         c && (c->var_bound & bit) == bit; c = c->next ? c->next->var : nullptr) {
+      const CtxEntry& e = c->entry;
+      if (binding_text(e) == s) return &e;
+    }
+    return nullptr;
+  }
   for (const CtxCell* c = first_binding(ctx); c && (c->bound & bit) == bit; c = next_binding(c)) {
     const CtxEntry& e = c->entry;
     if (binding_text(e) == s) return &e;
@@ -696,17 +712,23 @@ namespace {
 // Substitution of one resolution for Gen u. The weak type of a term solution's type is taken
 // once, when first needed: that type is a Pi over every variable in scope, and a rebuild of a
 // long context would otherwise pay for it at every entry.
+//
+// A batch substitution (one solution through a whole context) keeps a memo, so that the subterms
+// that many entries share are rebuilt once and stay shared.
 class UvarSubst {
  public:
-  UvarSubst(const UvarRes& res, const Id& u) : res_(res), u_(u) {}
+  UvarSubst(const UvarRes& res, const Id& u, bool batch = false)
+      : res_(res), u_(u), batch_(batch) {}
 
   Tp tp(const Tp& t) {
     switch (res_.kind) {
       case UvarRes::Kind::Unresolved:
         break;
       case UvarRes::Kind::ResolvedTp:
+        if (batch_ && !memo_) memo_.emplace(res_.tp, u_);
         return h_sub_tp_in_tp(res_.tp, u_, t);
       case UvarRes::Kind::ResolvedTm:
+        start_tm_memo();
         return h_sub_in_tp(res_.tm, weak(), u_, t);
     }
     fail("tcc102: cannot subst unresolved uvar");
@@ -719,10 +741,14 @@ class UvarSubst {
       case UvarRes::Kind::ResolvedTp:
         return m;  // types never occur in terms
       case UvarRes::Kind::ResolvedTm:
+        start_tm_memo();
         return h_sub_in_tm(res_.tm, weak(), u_, m);
     }
     fail("tcc102: cannot subst unresolved uvar");
   }
+
+  Tp apply(const Tp& t) { return tp(t); }
+  Tm apply(const Tm& m) { return tm(m); }
 
   UvarRes uvar(const UvarRes& r) {
     switch (r.kind) {
@@ -743,10 +769,54 @@ class UvarSubst {
     if (!weak_) weak_ = to_weak(res_.tp);
     return *weak_;
   }
+  void start_tm_memo() {
+    if (batch_ && !memo_) memo_.emplace(res_.tm, weak(), u_);
+  }
   const UvarRes& res_;
   Id u_;
+  bool batch_;
   std::optional<WeakTp> weak_;
+  std::optional<SubstMemo> memo_;
 };
+
+// The names of an entry's fields, worked out once and kept with the entry.
+const TermNames& entry_names(const CtxEntry& e) {
+  if (!e.names) {
+    auto* n = new EntryNames();
+    TermNames& t = n->names;
+    switch (e.kind) {
+      case EntryKind::CtxRegular:
+      case EntryKind::CtxFree:
+        t.add(e.tp);
+        break;
+      case EntryKind::CtxUvar:
+        if (e.res.tp.node()) t.add(e.res.tp);
+        if (e.res.tm.node()) t.add(e.res.tm);
+        break;
+      case EntryKind::CtxEqTp:
+        t.add(e.tp);
+        t.add(e.tp2);
+        break;
+      case EntryKind::CtxEqTm:
+        t.add(e.tm);
+        t.add(e.tm2);
+        t.add(e.tp);
+        break;
+    }
+    t.seal();
+    e.names = Rc<EntryNames>(n);
+  }
+  return e.names->names;
+}
+
+// The names of a solution as a substitution sees them: those of the term or type substituted.
+TermNames solution_names(const UvarRes& res) {
+  TermNames t;
+  if (res.kind == UvarRes::Kind::ResolvedTp) t.add(res.tp);
+  if (res.kind == UvarRes::Kind::ResolvedTm) t.add(res.tm);
+  t.seal();
+  return t;
+}
 
 bool same(const Tp& a, const Tp& b) { return a.same_node(b); }
 bool same(const Tm& a, const Tm& b) { return a.same_node(b); }
@@ -796,14 +866,27 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
     cells.push_back(c);
   }
 
-  // Oldest first. While every rebuilt entry is the old one, the old tail is kept as it is.
-  UvarSubst sub(res, Id::gen(us));
+  // Oldest first. While every rebuilt entry is the old one, the old tail is kept as it is. An
+  // entry whose names show that the substitution would give it back unchanged is not walked
+  // (an unresolved res, which fails at the first substitution, is always walked).
+  UvarSubst sub(res, Id::gen(us), true);
+  const bool judge_by_names = res.is_resolved();
+  const TermNames sol = judge_by_names ? solution_names(res) : TermNames();
   Ctx out;
   bool sharing = true;
   for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
     const CtxEntry& e = (*it)->entry;
     // The rewritten fields first; the entry is copied only when one of them changed.
     Rewritten n{e.tp, e.tp2, e.tm, e.tm2, e.res};
+    const bool own = e.kind == EntryKind::CtxUvar && e.text == us;
+    if (!own && judge_by_names && substitution_keeps_names(entry_names(e), us, sol)) {
+      if (sharing) {
+        out = CtxAccess::of(*it);
+      } else {
+        out = out.push(e);
+      }
+      continue;
+    }
     switch (e.kind) {
       case EntryKind::CtxRegular:
       case EntryKind::CtxFree:
@@ -828,6 +911,7 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
     }
     sharing = false;
     CtxEntry copy = e;
+    if (!unchanged(e, n)) copy.names = Rc<EntryNames>();
     copy.tp = std::move(n.tp);
     copy.tp2 = std::move(n.tp2);
     copy.tm = std::move(n.tm);
@@ -846,26 +930,42 @@ void solved_uvars(const Ctx& ctx, std::vector<const CtxCell*>& out) {
        c = c->next ? c->next->solved : nullptr)
     out.push_back(c);
 }
-}  // namespace
 
 // One pass in creation order: a solution that brings back an earlier metavariable is not
 // substituted again.
-Tp instantiate_metavar_tp(const Ctx& ctx, const Tp& t) {
+// A solution that the names of the current value show cannot change it is not substituted;
+// the names are worked out again only after a substitution changed the value.
+template <class T>
+T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
   CellList solved;
   solved_uvars(ctx, *solved);
-  Tp out = t;
-  for (auto it = solved->rbegin(); it != solved->rend(); ++it)
-    out = subst_uvar_in_tp((*it)->entry.res, Id::gen((*it)->entry.text), out);
+  T out = t;
+  std::optional<TermNames> names;
+  for (auto it = solved->rbegin(); it != solved->rend(); ++it) {
+    const CtxEntry& e = (*it)->entry;
+    // A type solution leaves terms as they are.
+    if (!types_too && e.res.kind == UvarRes::Kind::ResolvedTp) continue;
+    if (!names) {
+      names.emplace();
+      names->add(out);
+      names->seal();
+    }
+    if (substitution_keeps_names(*names, e.text, entry_names(e))) continue;
+    T next = UvarSubst(e.res, Id::gen(e.text)).apply(out);
+    if (!next.same_node(out)) {
+      out = std::move(next);
+      names.reset();
+    }
+  }
   return out;
 }
 
+}  // namespace
+
+Tp instantiate_metavar_tp(const Ctx& ctx, const Tp& t) { return instantiate_metavar(ctx, t, true); }
+
 Tm instantiate_metavar_tm(const Ctx& ctx, const Tm& m) {
-  CellList solved;
-  solved_uvars(ctx, *solved);
-  Tm out = m;
-  for (auto it = solved->rbegin(); it != solved->rend(); ++it)
-    out = subst_uvar_in_tm((*it)->entry.res, Id::gen((*it)->entry.text), out);
-  return out;
+  return instantiate_metavar(ctx, m, false);
 }
 
 Ctx add_unification_equations_tp(const Ctx& ctx, const std::vector<std::pair<Tp, Tp>>& eqs) {

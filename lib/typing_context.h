@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ast.h"
+#include "hereditary_substitution.h"
 
 namespace sigcheck {
 
@@ -48,6 +49,14 @@ using Assump = std::vector<Assumption>;
 // ----- Entries -----
 enum class EntryKind : std::uint8_t { CtxRegular, CtxFree, CtxUvar, CtxEqTp, CtxEqTm };
 
+// The names in an entry's terms and types (a solution's included), worked out when first asked
+// for and then kept with the entry and its copies: a solution skips the entries that cannot
+// change without walking them.
+struct EntryNames : Node {
+  EntryNames() : Node(&delete_as<EntryNames>) {}
+  TermNames names;
+};
+
 // One entry; which fields are meaningful depends on the kind:
 //   CtxRegular(id, tp)           a bound variable (Name) or a term metavariable's type (Gen)
 //   CtxFree(text, tp)            an implicit free variable
@@ -63,6 +72,9 @@ struct CtxEntry {
   UvarSort sort = UvarSort::UvarTp;
   UvarRes res;
   Assump assump;
+  // The names of the fields above, once asked for; whoever changes a field drops it. Not part
+  // of the entry's value.
+  mutable Rc<EntryNames> names;
 
   static CtxEntry regular(Id x, Tp a);
   static CtxEntry free(Sym s, Tp a);
@@ -80,7 +92,8 @@ bool operator==(const CtxEntry& a, const CtxEntry& b);
 // into its own tail.
 //
 // For lookups: `bound` is the or of the bloom bits of the texts of every binding at or below
-// the cell, so a walk stops where no older binding can match. A binding cell counts itself in
+// the cell, so a walk stops where no older binding can match; `var_bound` the same for the
+// variables alone, which is all that a text no metavariable has needs to search. A binding cell counts itself in
 // its text's Sym::binders while it lives, and is its Sym::last_binder while it is the newest.
 // `depth` counts the cells at or below, and `jump` points at an older cell so that the cell of
 // a given depth below is reached in logarithmic time (skew-binary jumps): a text that only one
@@ -99,6 +112,7 @@ struct CtxCell : Node {
   const CtxCell* equation;  // the nearest queued equation at or below this cell
   const CtxCell* jump;
   std::uint64_t bound;
+  std::uint64_t var_bound;
   std::uint32_t depth;
 };
 
