@@ -494,6 +494,7 @@ void TermNames::seal() {
 
 bool TermNames::has_gen(Sym s) const { return std::binary_search(gens_.begin(), gens_.end(), s); }
 
+
 bool TermNames::binds_a_name_of(const TermNames& of) const {
   auto a = binders_.begin(), b = of.names_.begin();
   while (a != binders_.end() && b != of.names_.end()) {
@@ -504,6 +505,25 @@ bool TermNames::binds_a_name_of(const TermNames& of) const {
       ++b;
   }
   return false;
+}
+
+TermNames TermNames::after_substitution(const TermNames& target, Sym u,
+                                        const TermNames& solution, std::uint64_t first_draw) {
+  TermNames out;
+  for (Sym g : target.gens_)
+    if (g != u) out.gens_.push_back(g);
+  out.gens_.insert(out.gens_.end(), solution.gens_.begin(), solution.gens_.end());
+  out.names_ = target.names_;
+  out.names_.insert(out.names_.end(), solution.names_.begin(), solution.names_.end());
+  out.binders_ = target.binders_;
+  out.binders_.insert(out.binders_.end(), solution.binders_.begin(), solution.binders_.end());
+  // The names drawn meanwhile may bind anywhere in the result (renamed or new binders); the
+  // counter ran from first_draw's value, one step per draw.
+  const std::uint64_t drawn = uid_draws - first_draw;
+  for (std::uint64_t i = 0; i < drawn; ++i)
+    out.binders_.push_back(Sym::intern("z_" + std::to_string(uid_counter - i)));
+  out.seal();
+  return out;
 }
 
 bool substitution_keeps_names(const TermNames& target, Sym u, const TermNames& solution) {

@@ -74,6 +74,12 @@ class TermNames {
   bool has_gen(Sym s) const;
   // Whether some binder here has the text of a free Name head of `of`.
   bool binds_a_name_of(const TermNames& of) const;
+  // A cover of the names of what substituting a solution with the names `solution` for Gen u
+  // made of a target with the names `target`, while the draws from `first` on were made: no
+  // name it lacks is in the result (u's occurrences gave way to the solution's names, and the
+  // binders drawn are counted in). A cover serves every query above but may find more.
+  static TermNames after_substitution(const TermNames& target, Sym u, const TermNames& solution,
+                                      std::uint64_t first_draw);
 
  private:
   struct Walk;

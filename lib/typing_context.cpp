@@ -887,6 +887,7 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
       }
       continue;
     }
+    const std::uint64_t first_draw = uid_draws;
     switch (e.kind) {
       case EntryKind::CtxRegular:
       case EntryKind::CtxFree:
@@ -911,7 +912,18 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
     }
     sharing = false;
     CtxEntry copy = e;
-    if (!unchanged(e, n)) copy.names = Rc<EntryNames>();
+    if (!unchanged(e, n)) {
+      // The names of the rewritten entry, from the old ones: no walk of the result. The own
+      // entry, which now holds the solution and its type, is walked when first asked.
+      auto* names = new EntryNames();
+      if (judge_by_names && !own) {
+        names->names = TermNames::after_substitution(entry_names(e), us, sol, first_draw);
+      } else {
+        delete names;
+        names = nullptr;
+      }
+      copy.names = Rc<EntryNames>(names);
+    }
     copy.tp = std::move(n.tp);
     copy.tp2 = std::move(n.tp2);
     copy.tm = std::move(n.tm);
