@@ -124,6 +124,43 @@ Tp rebuild_family_app(const Tp& orig, const Id& head, const Spine& sp) {
   return mk_family_app(head, sp);
 }
 
+// A list lent to one walk and given back, with its capacity, when the walk ends: the chain
+// walks run millions of times and would otherwise allocate each time. Walks nest; each borrows
+// a list of its own.
+template <class T>
+class Borrowed {
+ public:
+  Borrowed() {
+    auto& s = spare();
+    if (s.empty()) {
+      list_ = new std::vector<T>();
+    } else {
+      list_ = s.back();
+      s.pop_back();
+    }
+  }
+  ~Borrowed() {
+    list_->clear();
+    spare().push_back(list_);
+  }
+  Borrowed(const Borrowed&) = delete;
+  Borrowed& operator=(const Borrowed&) = delete;
+  std::vector<T>& operator*() { return *list_; }
+
+ private:
+  struct Spare {
+    std::vector<std::vector<T>*> lists;
+    ~Spare() {
+      for (auto* l : lists) delete l;
+    }
+  };
+  static std::vector<std::vector<T>*>& spare() {
+    thread_local Spare s;
+    return s.lists;
+  }
+  std::vector<T>* list_;
+};
+
 // One link of a lambda chain: the lambda that link received, and the binder of its result
 // (a fresh name when the link renamed a capturing binder).
 struct LamLink {
@@ -150,7 +187,8 @@ Tm rebuild_lams(const std::vector<LamLink>& links, Tm inner) {
 template <class Captures, class Leaf, class Enter, class Context>
 Tm map_lam_chain(const Tm& m, const Id& bound, Captures&& captures, Leaf&& leaf, Enter&& enter,
                  Context&& context) {
-  std::vector<LamLink> links;
+  Borrowed<LamLink> borrowed;
+  std::vector<LamLink>& links = *borrowed;
   Tm cur = m;  // the link being worked on: it is not in `links` yet
   try {
     for (;;) {
@@ -196,7 +234,8 @@ Tp rebuild_pi(const PiLink& l, Tp dom, Tp body) {
 template <class Captures, class Leaf, class Dom, class Enter, class Context>
 Tp map_pi_chain(const Tp& t, const Id& bound, Captures&& captures, Leaf&& leaf, Dom&& dom,
                 Enter&& enter, Context&& context) {
-  std::vector<PiLink> links;
+  Borrowed<PiLink> borrowed;
+  std::vector<PiLink>& links = *borrowed;
   Tp cur = t;
   bool descending = true;
   std::size_t open = 0;  // while ascending: the links whose calls have not returned
@@ -310,6 +349,7 @@ struct SubstMemo::Impl {
   const void* solution;
   const void* index;
   Id x;
+  const TermNames* names;  // the solution's, when exact
   // Keyed by the target node; the handles keep both nodes alive, so no address is reused.
   std::unordered_map<const void*, std::pair<Tm, Tm>> tms;
   std::unordered_map<const void*, std::pair<Tp, Tp>> tps;
@@ -331,6 +371,21 @@ SubstMemo::Impl* memo_for(bool tm_solution, const void* solution, const void* in
   return m;
 }
 
+// The capture test at a binder y of a substitution of the solution n (a term or a type): y
+// free in n. The newest memo knows the answer when it is for this solution.
+bool captures(const Id& y, const Tm& n) {
+  const SubstMemo::Impl* m = current_memo;
+  if (m && m->names && m->tm_solution && m->solution == n.node())
+    return y.is_name() && m->names->has_free_name(y.sym());
+  return occurs_in_tm(y, n);
+}
+bool captures(const Id& y, const Tp& s) {
+  const SubstMemo::Impl* m = current_memo;
+  if (m && m->names && !m->tm_solution && m->solution == s.node())
+    return y.is_name() && m->names->has_free_name(y.sym());
+  return occurs_in_tp(y, s);
+}
+
 template <class T>
 const T* memo_find(const std::unordered_map<const void*, std::pair<T, T>>& map, const T& t) {
   auto it = map.find(t.node());
@@ -339,12 +394,14 @@ const T* memo_find(const std::unordered_map<const void*, std::pair<T, T>>& map, 
 
 }  // namespace
 
-SubstMemo::SubstMemo(const Tm& n, const WeakTp& a, const Id& x)
-    : impl_(new Impl{current_memo, true, n.node(), a.node(), x, {}, {}}) {
+SubstMemo::SubstMemo(const Tm& n, const WeakTp& a, const Id& x, const TermNames* names)
+    : impl_(new Impl{current_memo, true, n.node(), a.node(), x,
+                     names && names->exact() ? names : nullptr, {}, {}}) {
   current_memo = impl_;
 }
-SubstMemo::SubstMemo(const Tp& s, const Id& x)
-    : impl_(new Impl{current_memo, false, s.node(), nullptr, x, {}, {}}) {
+SubstMemo::SubstMemo(const Tp& s, const Id& x, const TermNames* names)
+    : impl_(new Impl{current_memo, false, s.node(), nullptr, x,
+                     names && names->exact() ? names : nullptr, {}, {}}) {
   current_memo = impl_;
 }
 SubstMemo::~SubstMemo() {
@@ -444,6 +501,7 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
   gens_.resize(gens0);
   names_.resize(names0);
   binders_.resize(binders0);
+  exact_ = false;
   walk_graph(m0, t0);
 }
 
@@ -493,6 +551,9 @@ void TermNames::seal() {
 }
 
 bool TermNames::has_gen(Sym s) const { return std::binary_search(gens_.begin(), gens_.end(), s); }
+bool TermNames::has_free_name(Sym s) const {
+  return std::binary_search(names_.begin(), names_.end(), s);
+}
 
 
 bool TermNames::binds_a_name_of(const TermNames& of) const {
@@ -681,7 +742,7 @@ Tm h_sub_in_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
     if (const Tm* r = memo_find(memo->tms, m)) return *r;
   const std::uint64_t draws = uid_draws;
   Tm r = map_lam_chain(
-      m, x, [&](const Id& y) { return occurs_in_tm(y, n); },
+      m, x, [&](const Id& y) { return captures(y, n); },
       [&](const Tm& hs) {
         Spine sp = map_spine(hs.spine(), [&](const Tm& arg) { return h_sub_in_tm(n, a, x, arg); });
         if (hs.head() == x) return h_sub_feed_spine(sp, n, a);
@@ -707,7 +768,7 @@ Tp h_sub_in_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
     if (const Tp* r = memo_find(memo->tps, t)) return *r;
   const std::uint64_t draws = uid_draws;
   Tp r = map_pi_chain(
-      t, x, [&](const Id& y) { return occurs_in_tm(y, n); },
+      t, x, [&](const Id& y) { return captures(y, n); },
       [&](const Tp& leaf) {
         if (!leaf.is_family_app()) return leaf;
         if (leaf.head() == x) fail("cannot substititute for type name");
@@ -739,7 +800,7 @@ Tp h_sub_tp_in_tp(const Tp& s, const Id& x, const Tp& t) {
     if (const Tp* r = memo_find(memo->tps, t)) return *r;
   const std::uint64_t draws = uid_draws;
   Tp r = map_pi_chain(
-      t, x, [&](const Id& y) { return occurs_in_tp(y, s); },
+      t, x, [&](const Id& y) { return captures(y, s); },
       [&](const Tp& leaf) {
         if (!leaf.is_family_app()) return leaf;
         if (leaf.head() == x) return h_sub_feed_spine_tp(leaf.spine(), s);

@@ -72,6 +72,9 @@ class TermNames {
   void add(const Tp& t);
   void seal();
   bool has_gen(Sym s) const;
+  // Whether s is a free Name head; exact only when exact() (the tree was walked).
+  bool has_free_name(Sym s) const;
+  bool exact() const { return exact_; }
   // Whether some binder here has the text of a free Name head of `of`.
   bool binds_a_name_of(const TermNames& of) const;
   // A cover of the names of what substituting a solution with the names `solution` for Gen u
@@ -86,6 +89,7 @@ class TermNames {
   void walk(const Tm* m, const Tp* t);
   void walk_graph(const Tm* m, const Tp* t);
   std::vector<Sym> gens_, names_, binders_;
+  bool exact_ = true;
 };
 
 // Whether substituting a solution for the metavariable Gen u into a target returns the target
@@ -99,10 +103,13 @@ bool substitution_keeps_names(const TermNames& target, Sym u, const TermNames& s
 // gives that earlier result again, when the earlier call drew no fresh name: the walk would
 // give the same. A solution pushed through many entries that share subterms thus rebuilds each
 // shared subterm once, and the results stay shared. Memos nest; only the newest is consulted.
+//
+// Given the solution's names (exact ones), the capture test at each binder that a substitution
+// passes asks them instead of walking the solution.
 class SubstMemo {
  public:
-  SubstMemo(const Tm& n, const WeakTp& a, const Id& x);
-  SubstMemo(const Tp& s, const Id& x);
+  SubstMemo(const Tm& n, const WeakTp& a, const Id& x, const TermNames* names = nullptr);
+  SubstMemo(const Tp& s, const Id& x, const TermNames* names = nullptr);
   ~SubstMemo();
   SubstMemo(const SubstMemo&) = delete;
   SubstMemo& operator=(const SubstMemo&) = delete;

@@ -717,15 +717,16 @@ namespace {
 // that many entries share are rebuilt once and stay shared.
 class UvarSubst {
  public:
-  UvarSubst(const UvarRes& res, const Id& u, bool batch = false)
-      : res_(res), u_(u), batch_(batch) {}
+  UvarSubst(const UvarRes& res, const Id& u, bool batch = false,
+            const TermNames* names = nullptr)
+      : res_(res), u_(u), batch_(batch), names_(names) {}
 
   Tp tp(const Tp& t) {
     switch (res_.kind) {
       case UvarRes::Kind::Unresolved:
         break;
       case UvarRes::Kind::ResolvedTp:
-        if (batch_ && !memo_) memo_.emplace(res_.tp, u_);
+        if (batch_ && !memo_) memo_.emplace(res_.tp, u_, names_);
         return h_sub_tp_in_tp(res_.tp, u_, t);
       case UvarRes::Kind::ResolvedTm:
         start_tm_memo();
@@ -770,11 +771,12 @@ class UvarSubst {
     return *weak_;
   }
   void start_tm_memo() {
-    if (batch_ && !memo_) memo_.emplace(res_.tm, weak(), u_);
+    if (batch_ && !memo_) memo_.emplace(res_.tm, weak(), u_, names_);
   }
   const UvarRes& res_;
   Id u_;
   bool batch_;
+  const TermNames* names_;
   std::optional<WeakTp> weak_;
   std::optional<SubstMemo> memo_;
 };
@@ -869,9 +871,9 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   // Oldest first. While every rebuilt entry is the old one, the old tail is kept as it is. An
   // entry whose names show that the substitution would give it back unchanged is not walked
   // (an unresolved res, which fails at the first substitution, is always walked).
-  UvarSubst sub(res, Id::gen(us), true);
   const bool judge_by_names = res.is_resolved();
   const TermNames sol = judge_by_names ? solution_names(res) : TermNames();
+  UvarSubst sub(res, Id::gen(us), true, judge_by_names ? &sol : nullptr);
   Ctx out;
   bool sharing = true;
   for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
