@@ -108,6 +108,8 @@ CtxCell::CtxCell(CtxEntry e, Rc<CtxCell> n)
     if (is_var) var_bound |= s.bloom();
     ++s.binders();
     if (!is_var) ++s.gen_binders();
+    older_same = static_cast<CtxCell*>(const_cast<void*>(s.last_binder()));
+    if (older_same) older_same->newer_same = this;
     s.last_binder() = this;
   }
 }
@@ -117,7 +119,11 @@ CtxCell::~CtxCell() {
   const Sym s = binding_text(entry);
   --s.binders();
   if (entry.kind == EntryKind::CtxRegular && !entry.id.is_name()) --s.gen_binders();
-  if (s.last_binder() == this) s.last_binder() = nullptr;
+  if (older_same) older_same->newer_same = newer_same;
+  if (newer_same)
+    newer_same->older_same = older_same;
+  else
+    s.last_binder() = older_same;
 }
 
 const CtxEntry& Ctx::front() const { return cell_->entry; }
@@ -358,14 +364,17 @@ const CtxCell* at_depth(const CtxCell* c, std::uint32_t d) {
 const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
   const std::uint32_t live = s.binders();
   if (live == 0) return nullptr;
-  if (const auto* newest = static_cast<const CtxCell*>(s.last_binder())) {
-    // The newest live cell that binds s. Every cell above it in a list was made after it, so
-    // when it lies in this context no newer binding of s does: it is the answer. When it is
-    // the only one, it is the answer exactly when it lies here.
-    const CtxCell* top = ctx.cell();
-    if (top && top->depth >= newest->depth && at_depth(top, newest->depth) == newest)
-      return &newest->entry;
-    if (live == 1) return nullptr;
+  // The live cells that bind s, newest first. Every cell above another in a list was made
+  // after it, so the newest of them that lies in this context is the answer; when all have
+  // been asked, none lies here. Past a few, the context is walked instead.
+  constexpr int kAsk = 8;
+  const CtxCell* top = ctx.cell();
+  if (!top) return nullptr;
+  int asked = 0;
+  for (const auto* c = static_cast<const CtxCell*>(s.last_binder()); c; c = c->older_same) {
+    if (++asked > kAsk) break;
+    if (top->depth >= c->depth && at_depth(top, c->depth) == c) return &c->entry;
+    if (!c->older_same) return nullptr;
   }
   const std::uint64_t bit = s.bloom();
   if (s.gen_binders() == 0) {
