@@ -548,23 +548,39 @@ void TermNames::seal() {
     std::sort(v->begin(), v->end());
     v->erase(std::unique(v->begin(), v->end()), v->end());
   }
+  auto bloom = [](const std::vector<Sym>& v) {
+    std::uint64_t b = 0;
+    for (Sym s : v) b |= s.bloom();
+    return b;
+  };
+  gens_bloom_ = bloom(gens_);
+  names_bloom_ = bloom(names_);
+  binders_bloom_ = bloom(binders_);
 }
 
-bool TermNames::has_gen(Sym s) const { return std::binary_search(gens_.begin(), gens_.end(), s); }
+bool TermNames::has_gen(Sym s) const {
+  if ((gens_bloom_ & s.bloom()) != s.bloom()) return false;
+  return std::binary_search(gens_.begin(), gens_.end(), s);
+}
 bool TermNames::has_free_name(Sym s) const {
   return std::binary_search(names_.begin(), names_.end(), s);
 }
 
 
+// The shorter list is looked up in the longer: a solution has few free names, and an entry
+// asked about it may bind hundreds. A text that no live lambda or Pi type binds is bound by no
+// term alive, whatever a cover of its names says, so it is passed over without a search.
 bool TermNames::binds_a_name_of(const TermNames& of) const {
-  auto a = binders_.begin(), b = of.names_.begin();
-  while (a != binders_.end() && b != of.names_.end()) {
-    if (*a == *b) return true;
-    if (*a < *b)
-      ++a;
-    else
-      ++b;
-  }
+  // A text in both would bring its bits to both masks.
+  if ((binders_bloom_ & of.names_bloom_) == 0) return false;
+  const bool names_fewer = of.names_.size() <= binders_.size();
+  const std::vector<Sym>& few = names_fewer ? of.names_ : binders_;
+  const std::vector<Sym>& many = names_fewer ? binders_ : of.names_;
+  const std::uint64_t many_bloom = names_fewer ? binders_bloom_ : of.names_bloom_;
+  for (Sym s : few)
+    if (s.term_binders() != 0 && (many_bloom & s.bloom()) == s.bloom() &&
+        std::binary_search(many.begin(), many.end(), s))
+      return true;
   return false;
 }
 

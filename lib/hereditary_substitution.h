@@ -75,6 +75,8 @@ class TermNames {
   // Whether s is a free Name head; exact only when exact() (the tree was walked).
   bool has_free_name(Sym s) const;
   bool exact() const { return exact_; }
+  // No Gen head and no binder: no substitution of a solution changes such a term.
+  bool inert() const { return gens_.empty() && binders_.empty(); }
   // Whether some binder here has the text of a free Name head of `of`.
   bool binds_a_name_of(const TermNames& of) const;
   // A cover of the names of what substituting a solution with the names `solution` for Gen u
@@ -89,6 +91,9 @@ class TermNames {
   void walk(const Tm* m, const Tp* t);
   void walk_graph(const Tm* m, const Tp* t);
   std::vector<Sym> gens_, names_, binders_;
+  // The or of the bloom bits of each list (Sym::bloom), set by seal(): most questions are
+  // answered by them.
+  std::uint64_t gens_bloom_ = 0, names_bloom_ = 0, binders_bloom_ = 0;
   bool exact_ = true;
 };
 

@@ -890,7 +890,9 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
     // The rewritten fields first; the entry is copied only when one of them changed.
     Rewritten n{e.tp, e.tp2, e.tm, e.tm2, e.res};
     const bool own = e.kind == EntryKind::CtxUvar && e.text == us;
-    if (!own && judge_by_names && substitution_keeps_names(entry_names(e), us, sol)) {
+    // An unsolved metavariable's entry holds no term to substitute into.
+    const bool bare = e.kind == EntryKind::CtxUvar && !own && !e.res.is_resolved();
+    if (bare || (!own && judge_by_names && substitution_keeps_names(entry_names(e), us, sol))) {
       if (sharing) {
         out = CtxAccess::of(*it);
       } else {
@@ -960,10 +962,16 @@ void solved_uvars(const Ctx& ctx, std::vector<const CtxCell*>& out) {
 // the names are worked out again only after a substitution changed the value.
 template <class T>
 T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
-  CellList solved;
-  solved_uvars(ctx, *solved);
+  if (!ctx.cell() || !ctx.cell()->solved) return t;
   T out = t;
   std::optional<TermNames> names;
+  names.emplace();
+  names->add(out);
+  names->seal();
+  // Nothing to substitute into and no binder to rename: every solution leaves it as it is.
+  if (names->inert()) return out;
+  CellList solved;
+  solved_uvars(ctx, *solved);
   for (auto it = solved->rbegin(); it != solved->rend(); ++it) {
     const CtxEntry& e = (*it)->entry;
     // A type solution leaves terms as they are.
