@@ -443,10 +443,12 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
     if (h.is_gen()) gens_.push_back(h.sym());
     if (h.is_name() && h.sym().scope() == 0) names_.push_back(h.sym());
   };
+  // Every binder counts for capture (a Gen one too, which no real term has); only a Name one
+  // hides Name heads beneath it.
   auto bind = [&](const Id& y, std::vector<W::Item>& items) {
-    if (!y.is_name()) return;
+    if (y.is_placeholder()) return;
     binders_.push_back(y.sym());
-    items.push_back({W::Op::Unbind, &y});
+    if (y.is_name()) items.push_back({W::Op::Unbind, &y});
   };
   bool complete = true;
   while (!todo.empty()) {
@@ -534,7 +536,7 @@ void TermNames::walk_graph(const Tm* m0, const Tp* t0) {
     tms.pop_back();
     if (m->shared() && !seen.insert(m->node()).second) continue;
     if (m->is_lam()) {
-      if (m->binder().is_name()) binders_.push_back(m->binder().sym());
+      if (!m->binder().is_placeholder()) binders_.push_back(m->binder().sym());
       tms.push_back(&m->body());
       continue;
     }
@@ -571,12 +573,16 @@ bool TermNames::has_free_name(Sym s) const {
 // asked about it may bind hundreds. A text that no live lambda or Pi type binds is bound by no
 // term alive, whatever a cover of its names says, so it is passed over without a search.
 bool TermNames::binds_a_name_of(const TermNames& of) const {
+  return binds_one_of(of.names_, of.names_bloom_) || binds_one_of(of.gens_, of.gens_bloom_);
+}
+
+bool TermNames::binds_one_of(const std::vector<Sym>& texts, std::uint64_t bloom) const {
   // A text in both would bring its bits to both masks.
-  if ((binders_bloom_ & of.names_bloom_) == 0) return false;
-  const bool names_fewer = of.names_.size() <= binders_.size();
-  const std::vector<Sym>& few = names_fewer ? of.names_ : binders_;
-  const std::vector<Sym>& many = names_fewer ? binders_ : of.names_;
-  const std::uint64_t many_bloom = names_fewer ? binders_bloom_ : of.names_bloom_;
+  if ((binders_bloom_ & bloom) == 0) return false;
+  const bool texts_fewer = texts.size() <= binders_.size();
+  const std::vector<Sym>& few = texts_fewer ? texts : binders_;
+  const std::vector<Sym>& many = texts_fewer ? binders_ : texts;
+  const std::uint64_t many_bloom = texts_fewer ? binders_bloom_ : bloom;
   for (Sym s : few)
     if (s.term_binders() != 0 && (many_bloom & s.bloom()) == s.bloom() &&
         std::binary_search(many.begin(), many.end(), s))
@@ -586,9 +592,10 @@ bool TermNames::binds_a_name_of(const TermNames& of) const {
 
 TermNames TermNames::after_substitution(const TermNames& target, Sym u,
                                         const TermNames& solution, std::uint64_t first_draw) {
+  // u stays: a Gen binder of its name (which no real term has) would keep occurrences of it.
+  (void)u;
   TermNames out;
-  for (Sym g : target.gens_)
-    if (g != u) out.gens_.push_back(g);
+  out.gens_ = target.gens_;
   out.gens_.insert(out.gens_.end(), solution.gens_.begin(), solution.gens_.end());
   out.names_ = target.names_;
   out.names_.insert(out.names_.end(), solution.names_.begin(), solution.names_.end());

@@ -63,7 +63,7 @@ Tp h_sub_feed_spine_tp(const Spine& sp, const Tp& s);
 
 // ----- Skipping and sharing work that a substitution would repeat -----
 
-// The texts in some terms and types: all their Gen heads and Name binders (the placeholder is
+// The texts in some terms and types: all their Gen heads and binders (the placeholder is
 // none), and their free Name heads (or, for a term far larger as a tree than as a graph, all
 // Name heads). Queries need seal().
 class TermNames {
@@ -77,12 +77,12 @@ class TermNames {
   bool exact() const { return exact_; }
   // No Gen head and no binder: no substitution of a solution changes such a term.
   bool inert() const { return gens_.empty() && binders_.empty(); }
-  // Whether some binder here has the text of a free Name head of `of`.
+  // Whether some binder here has the text of a free Name head or a Gen head of `of`.
   bool binds_a_name_of(const TermNames& of) const;
   // A cover of the names of what substituting a solution with the names `solution` for Gen u
   // made of a target with the names `target`, while the draws from `first` on were made: no
-  // name it lacks is in the result (u's occurrences gave way to the solution's names, and the
-  // binders drawn are counted in). A cover serves every query above but may find more.
+  // name it lacks is in the result (the solution's names are added, and the binders drawn).
+  // A cover serves every query above but may find more.
   static TermNames after_substitution(const TermNames& target, Sym u, const TermNames& solution,
                                       std::uint64_t first_draw);
 
@@ -90,6 +90,7 @@ class TermNames {
   struct Walk;
   void walk(const Tm* m, const Tp* t);
   void walk_graph(const Tm* m, const Tp* t);
+  bool binds_one_of(const std::vector<Sym>& texts, std::uint64_t bloom) const;
   std::vector<Sym> gens_, names_, binders_;
   // The or of the bloom bits of each list (Sym::bloom), set by seal(): most questions are
   // answered by them.
