@@ -239,9 +239,13 @@ auto abs_with_new_name(const Ctx& ctx, const Id& x, const Tp& d, F&& f) -> declt
   if (it == abs_memo->bindings.end() || !it->second.first.same_node(d) ||
       it->second.second.rest().cell() != ctx.cell() ||
       it->second.second.front().id != x) {
-    it = abs_memo->bindings.insert_or_assign(key, std::pair<Tp, Ctx>(d, ctx.push(CtxEntry::regular(x, d)))).first;
+    it = abs_memo->bindings
+             .insert_or_assign(key, std::pair<Tp, Ctx>(d, ctx.push(CtxEntry::regular(x, d))))
+             .first;
   }
-  auto r = f(it->second.second);
+  // A copy: a nested binding may take this slot over while f runs.
+  const Ctx bound = it->second.second;
+  auto r = f(bound);
   r.first = remove_first_name(r.first, x);
   return r;
 }
