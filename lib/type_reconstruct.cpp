@@ -154,15 +154,26 @@ struct AbsMemo {
   std::unordered_map<Key, std::pair<Tp, Ctx>, KeyHash> bindings;  // domain, context with it
   std::vector<Event> log;  // the heads met so far, in order
   std::vector<Id> listed;  // the names in the list of implicit parameters, sorted
+  // Walks of types so far: a small type is not worth the bookkeeping, so the memo starts only
+  // past a number of them (a walk taken again is then found from its second time on).
+  std::size_t walks = 0;
 };
 
-thread_local AbsMemo* abs_memo = nullptr;
+constexpr std::size_t kQuietWalks = 256;
+
+thread_local AbsMemo* abs_memo_owner = nullptr;
+
+// The memo, once it has started; null before.
+AbsMemo* memo_on() {
+  return abs_memo_owner && abs_memo_owner->walks > kQuietWalks ? abs_memo_owner : nullptr;
+}
 
 bool id_less(const Id& a, const Id& b) {
   return a.sym() < b.sym() || (a.sym() == b.sym() && a.kind() < b.kind());
 }
 
 void note_listed(const Id& x) {
+  AbsMemo* abs_memo = memo_on();
   auto it = std::lower_bound(abs_memo->listed.begin(), abs_memo->listed.end(), x, id_less);
   if (it == abs_memo->listed.end() || *it != x) abs_memo->listed.insert(it, x);
 }
@@ -188,6 +199,7 @@ bool listed(const Implicits& imps, std::size_t upto, const Id& x) {
 std::pair<Ctx, Spine> abs_head(const Ctx& ctx, const Id& h, const Id& h1, const Tp& t,
                                const Spine& sp, Implicits& imps, const SigPair& sig) {
   std::size_t before = imps.size();
+  AbsMemo* abs_memo = memo_on();
   if (abs_memo) abs_memo->log.push_back({false, false, Id(), Tp()});
   auto [ctx1, t1] = abs_tp(ctx, t, imps, sig);
   LookupKind k = lookup_id(ctx1, h, sig).kind;
@@ -196,6 +208,7 @@ std::pair<Ctx, Spine> abs_head(const Ctx& ctx, const Id& h, const Id& h1, const 
     imps.emplace_back(h1, t1);
     if (abs_memo) note_listed(h1);
   }
+  abs_memo = memo_on();
   if (abs_memo) abs_memo->log.push_back({true, candidate, h1, t1});
   std::vector<Tm> out;
   out.reserve(sp.size());
@@ -204,6 +217,7 @@ std::pair<Ctx, Spine> abs_head(const Ctx& ctx, const Id& h, const Id& h1, const 
 }
 
 void replay(const AbsMemo::Walked& w, Implicits& imps) {
+  AbsMemo* abs_memo = memo_on();
   const auto& l = abs_memo->listed;
   bool all_listed = true;
   for (const Id& c : w.candidates)
@@ -232,6 +246,7 @@ void replay(const AbsMemo::Walked& w, Implicits& imps) {
 // with_new_name, the binding made once per (context, binder, domain) while a memo is kept.
 template <class F>
 auto abs_with_new_name(const Ctx& ctx, const Id& x, const Tp& d, F&& f) -> decltype(f(ctx)) {
+  AbsMemo* abs_memo = memo_on();
   if (!abs_memo || x.is_placeholder()) return with_new_name(ctx, x, d, f);
   const AbsMemo::Key key{ctx.cell(), d.node(), std::hash<std::string_view>()(x.text()) ^
                                                     static_cast<std::uintptr_t>(x.kind())};
@@ -253,6 +268,8 @@ auto abs_with_new_name(const Ctx& ctx, const Id& x, const Tp& d, F&& f) -> declt
 std::pair<Ctx, Tp> abs_tp_walk(const Ctx& ctx, const Tp& a, Implicits& imps, const SigPair& sig);
 
 std::pair<Ctx, Tp> abs_tp(const Ctx& ctx, const Tp& a, Implicits& imps, const SigPair& sig) {
+  if (abs_memo_owner) ++abs_memo_owner->walks;
+  AbsMemo* abs_memo = memo_on();
   if (!abs_memo || !a.shared() || a.is_type() || a.is_cotype())
     return abs_tp_walk(ctx, a, imps, sig);
   const AbsMemo::Key key{a.node(), ctx.cell(), 0};
@@ -548,16 +565,16 @@ std::pair<Tp, int> check_kind_or_type(const Tp& a, const SigPair& sig) {
   Tp a2 = instantiate_metavar_tp(ctx1, a1);
   Implicits imps;
   AbsMemo memo;
-  AbsMemo* outer = abs_memo;
-  abs_memo = &memo;
+  AbsMemo* outer = abs_memo_owner;
+  abs_memo_owner = &memo;
   Tp b;
   try {
     b = abs_tp(ctx1, a2, imps, sig).second;
   } catch (...) {
-    abs_memo = outer;
+    abs_memo_owner = outer;
     throw;
   }
-  abs_memo = outer;
+  abs_memo_owner = outer;
   // The first parameter found is the outermost binder.
   for (auto it = imps.rbegin(); it != imps.rend(); ++it) b = mk_pi(it->first, it->second, b);
   return {b, static_cast<int>(imps.size())};

@@ -718,6 +718,12 @@ std::pair<Tm, Tp> abstract_over_tm_tp(const Ctx& ctx, const std::vector<Id>& var
 
 namespace {
 
+// Past these sizes a solution's pass judges entries by their names, and instantiation judges
+// solutions by the names of the value: below them the plain walks, which the head masks cut
+// short, cost less than the bookkeeping.
+constexpr std::size_t kManyEntries = 32;
+constexpr std::size_t kManySolutions = 16;
+
 // Substitution of one resolution for Gen u. The weak type of a term solution's type is taken
 // once, when first needed: that type is a Pi over every variable in scope, and a rebuild of a
 // long context would otherwise pay for it at every entry.
@@ -880,9 +886,11 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   // Oldest first. While every rebuilt entry is the old one, the old tail is kept as it is. An
   // entry whose names show that the substitution would give it back unchanged is not walked
   // (an unresolved res, which fails at the first substitution, is always walked).
-  const bool judge_by_names = res.is_resolved();
+  // A short context is rebuilt as it is: the names and the memo pay off over many entries.
+  const bool many = cells.size() >= kManyEntries;
+  const bool judge_by_names = many && res.is_resolved();
   const TermNames sol = judge_by_names ? solution_names(res) : TermNames();
-  UvarSubst sub(res, Id::gen(us), true, judge_by_names ? &sol : nullptr);
+  UvarSubst sub(res, Id::gen(us), many, judge_by_names ? &sol : nullptr);
   Ctx out;
   bool sharing = true;
   for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
@@ -963,15 +971,23 @@ void solved_uvars(const Ctx& ctx, std::vector<const CtxCell*>& out) {
 template <class T>
 T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
   if (!ctx.cell() || !ctx.cell()->solved) return t;
+  CellList solved;
+  solved_uvars(ctx, *solved);
   T out = t;
+  if (solved->size() < kManySolutions) {
+    for (auto it = solved->rbegin(); it != solved->rend(); ++it) {
+      const CtxEntry& e = (*it)->entry;
+      if (!types_too && e.res.kind == UvarRes::Kind::ResolvedTp) continue;
+      out = UvarSubst(e.res, Id::gen(e.text)).apply(out);
+    }
+    return out;
+  }
   std::optional<TermNames> names;
   names.emplace();
   names->add(out);
   names->seal();
   // Nothing to substitute into and no binder to rename: every solution leaves it as it is.
   if (names->inert()) return out;
-  CellList solved;
-  solved_uvars(ctx, *solved);
   for (auto it = solved->rbegin(); it != solved->rend(); ++it) {
     const CtxEntry& e = (*it)->entry;
     // A type solution leaves terms as they are.
