@@ -18,7 +18,7 @@ const std::string SEP = ",\n\t\t\t\t\t\t\t\t\t\t ";
 
 Id N(const char* s) { return Id::name(s); }
 Id G(const char* s) { return Id::gen(s); }
-Sym S(const char* s) { return Sym::intern(s); }
+Sym S(const std::string& s) { return Sym::intern(s); }
 Tm var(const char* h) { return mk_var(N(h)); }
 Tm app(const Id& h, std::vector<Tm> args) { return mk_head_spine(h, Spine(std::move(args))); }
 Tp fam(const Id& h, std::vector<Tm> args = {}) { return mk_family_app(h, Spine(std::move(args))); }
@@ -971,8 +971,8 @@ class RandomCtx {
     return pool[pick(4)];
   }
   Id head() {
-    static const Id pool[] = {N("x"), N("E"), N("c"), G("u_2"), G("u_3"), G("u_4")};
-    return pool[pick(6)];
+    static const Id pool[] = {N("x"), N("E"), N("c"), G("u_2"), G("u_3"), G("u_4"), G("u_5")};
+    return pool[pick(7)];
   }
   Tm tm(int d) {
     if (d <= 0 || pick(3) == 0) return mk_var(head());
@@ -1004,7 +1004,13 @@ class RandomCtx {
     const Tp shared_tp = tp(2);
     const Tm shared_tm = tm(2);
     const char* uvars[] = {"u_2", "u_3", "u_4"};
-    for (int k = 0, n = 3 + pick(8); k < n; ++k) {
+    // Long enough, and with enough solutions, for the library to judge by names: solved
+    // metavariables of their own names, older than the rest.
+    for (int k = 5; k < 25; ++k)
+      c = c.push(CtxEntry::uvar(S("u_" + std::to_string(k)), UvarSort::UvarTm,
+                                pick(2) ? UvarRes::resolved_tp(tp(2))
+                                        : UvarRes::resolved_tm(tm(2), tp(1))));
+    for (int k = 0, n = 20 + pick(16); k < n; ++k) {
       Tp a = pick(2) ? shared_tp : tp(2);
       if (pick(3) == 0) a = mk_pi(binder(), shared_tp, a);
       switch (pick(6)) {
@@ -1055,7 +1061,7 @@ std::string joined(const Ctx& c) {
 
 TEST(TypingContextSolve, MatchesThePlainAlgorithm) {
   int mismatches = 0;
-  for (unsigned seed = 0; seed < 6000 && mismatches < 5; ++seed) {
+  for (unsigned seed = 0; seed < 1500 && mismatches < 5; ++seed) {
     RandomCtx g(seed);
     Ctx c = g.ctx();
     const char* u = g.pick(2) ? "u_2" : "u_3";
