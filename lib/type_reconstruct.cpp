@@ -217,6 +217,7 @@ std::pair<Ctx, Spine> abs_head(const Ctx& ctx, const Id& h, const Id& h1, const 
 }
 
 void replay(const AbsMemo::Walked& w, Implicits& imps) {
+  stack_guard();
   AbsMemo* abs_memo = memo_on();
   const auto& l = abs_memo->listed;
   bool all_listed = true;
