@@ -127,9 +127,14 @@ Sym Sym::intern(std::string_view text) {
   }));
 }
 
+std::uint64_t Sym::binder_births = 0;
+
 void Sym::count_binder(const Id& x, int by) {
   // The placeholder binds nothing and captures nothing.
-  if (!x.is_placeholder()) x.sym().p_->term_binders += static_cast<std::uint32_t>(by);
+  if (x.is_placeholder()) return;
+  std::uint32_t& n = x.sym().p_->term_binders;
+  if (n == 0) ++binder_births;
+  n += static_cast<std::uint32_t>(by);
 }
 
 const Sym::Data* Sym::empty() {
@@ -271,9 +276,6 @@ Spine::Spine(std::vector<Tm> items) {
   node_ = Rc<SpineNode>(new SpineNode(std::move(items), heads));
 }
 
-const Tm& Spine::operator[](std::size_t i) const { return node_->items[off_ + i]; }
-const Tm* Spine::begin() const { return node_ ? node_->items.data() + off_ : nullptr; }
-const Tm* Spine::end() const { return begin() + len_; }
 
 Spine Spine::drop_front(std::size_t i) const {
   if (i >= len_) return Spine();
@@ -296,22 +298,10 @@ Spine Spine::append(const Tm& m) const {
   return Spine(std::move(v));
 }
 
-std::uint64_t Spine::heads() const { return node_ ? node_->heads : 0; }
-
-bool Spine::same_node(const Spine& o) const {
-  return node_.get() == o.node_.get() && off_ == o.off_ && len_ == o.len_;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Tm.
 Tm::Tm(TmNode* n) : node_(n) {}
-TmKind Tm::kind() const { return node_->kind; }
-const Id& Tm::binder() const { return node_->id; }
-const Id& Tm::head() const { return node_->id; }
-const Tm& Tm::body() const { return static_cast<const LamNode*>(node_.get())->body; }
-const Spine& Tm::spine() const { return static_cast<const HsNode*>(node_.get())->spine; }
-
-std::uint64_t Tm::heads() const { return node_->heads; }
 
 Tm mk_lam(Id binder, Tm body) {
   const std::uint64_t h = body.heads();
@@ -325,14 +315,6 @@ Tm mk_head_spine(Id head, Spine spine) {
 // ---------------------------------------------------------------------------------------------
 // Tp. Type and cotype are shared singletons that are never freed.
 Tp::Tp(TpNode* n) : node_(n) {}
-TpKind Tp::kind() const { return node_->kind; }
-const Id& Tp::binder() const { return node_->id; }
-const Id& Tp::head() const { return node_->id; }
-const Tp& Tp::domain() const { return static_cast<const PiNode*>(node_.get())->dom; }
-const Tp& Tp::pi_body() const { return static_cast<const PiNode*>(node_.get())->body; }
-const Spine& Tp::spine() const { return static_cast<const FamNode*>(node_.get())->spine; }
-
-std::uint64_t Tp::heads() const { return node_->heads; }
 
 Tp mk_type() {
   static const Tp* t = new Tp(new TpNode(TpKind::Type, Id(), 0, &delete_as<TpNode>));
@@ -354,10 +336,6 @@ Tp mk_family_app(Id head, Spine spine) {
 // ---------------------------------------------------------------------------------------------
 // WeakTp.
 WeakTp::WeakTp(WeakNode* n) : node_(n) {}
-WeakKind WeakTp::kind() const { return node_->kind; }
-Sym WeakTp::meta() const { return node_->meta; }
-const WeakTp& WeakTp::dom() const { return node_->dom; }
-const WeakTp& WeakTp::cod() const { return node_->cod; }
 
 WeakTp mk_wbase() {
   static const WeakTp* w = new WeakTp(new WeakNode(WeakKind::Base, Sym(), WeakTp(), WeakTp()));

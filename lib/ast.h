@@ -8,6 +8,7 @@
 // Freeing a long chain does not recurse.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ class Sym {
   const std::string& str() const { return p_->text; }
   bool operator==(const Sym& o) const { return p_ == o.p_; }
   bool operator!=(const Sym& o) const { return p_ != o.p_; }
+  // An order fixed for the life of the texts (not the order of the bytes), for sorted sets.
+  bool operator<(const Sym& o) const { return std::less<const Data*>()(p_, o.p_); }
   std::size_t hash() const { return std::hash<const void*>()(p_); }
   // Two bits of a 64-bit mask, chosen by the text: a mask made by or-ing the bits of some texts
   // that lacks one of them holds no symbol with this text. Fixed for the life of the text.
@@ -39,9 +42,17 @@ class Sym {
   std::uint32_t& binders() const { return p_->binders; }
   // The newest live cell among them, or null once that cell is gone (kept likewise).
   const void*& last_binder() const { return p_->last_binder; }
+  // How many of them are a metavariable's type entry (bind a Gen).
+  std::uint32_t& gen_binders() const { return p_->gen_binders; }
+  // How many binders of this text enclose the point that a walk has reached; one walk at a
+  // time, which leaves it at 0.
+  std::uint32_t& scope() const { return p_->scope; }
   // How many live lambdas and Pi types have this text as their binder: when none has, no
   // binder anywhere can capture a variable of this text.
   std::uint32_t term_binders() const { return p_->term_binders; }
+  // How often some text's term_binders rose from 0: while this stays put, no text that no live
+  // binder had has gained one.
+  static std::uint64_t births() { return binder_births; }
 
  private:
   friend class Id;
@@ -52,9 +63,12 @@ class Sym {
     std::uint64_t bloom;
     mutable std::uint32_t binders = 0;
     mutable std::uint32_t term_binders = 0;
+    mutable std::uint32_t gen_binders = 0;
+    mutable std::uint32_t scope = 0;
     mutable const void* last_binder = nullptr;
   };
   static void count_binder(const Id& x, int by);
+  static std::uint64_t binder_births;
   explicit Sym(const Data* p) : p_(p) {}
   static const Data* empty();
   const Data* p_;
@@ -200,6 +214,8 @@ class Tm {
   const Spine& spine() const;
   bool same_node(const Tm& o) const { return node_.get() == o.node_.get(); }
   const TmNode* node() const { return node_.get(); }
+  // Whether more than one handle holds the node: only such a node can be met twice in a walk.
+  bool shared() const;
   // The or of the bloom bits (Sym::bloom) of every head in the term, bound or free: an
   // identifier whose bits are not all in it is no head anywhere in the term, so occurrence
   // tests can answer at once. Binders add nothing.
@@ -233,6 +249,8 @@ class Tp {
   const Id& head() const;
   const Spine& spine() const;
   bool same_node(const Tp& o) const { return node_.get() == o.node_.get(); }
+  const TpNode* node() const { return node_.get(); }
+  bool shared() const;
   // As Tm::heads: family heads and the heads of the terms inside; binders add nothing.
   std::uint64_t heads() const;
 
@@ -265,6 +283,7 @@ class WeakTp {
   const WeakTp& dom() const;
   const WeakTp& cod() const;
   bool same_node(const WeakTp& o) const { return node_.get() == o.node_.get(); }
+  const WeakNode* node() const { return node_.get(); }
 
  private:
   friend WeakTp mk_wbase();
@@ -409,5 +428,37 @@ struct WeakNode : Node {
   Sym meta;
   WeakTp dom, cod;
 };
+
+// ---------------------------------------------------------------------------------------------
+// The accessors, inline: they run in every walk.
+inline const Tm& Spine::operator[](std::size_t i) const { return node_->items[off_ + i]; }
+inline const Tm* Spine::begin() const { return node_ ? node_->items.data() + off_ : nullptr; }
+inline const Tm* Spine::end() const { return begin() + len_; }
+inline std::uint64_t Spine::heads() const { return node_ ? node_->heads : 0; }
+inline bool Spine::same_node(const Spine& o) const {
+  return node_.get() == o.node_.get() && off_ == o.off_ && len_ == o.len_;
+}
+
+inline TmKind Tm::kind() const { return node_->kind; }
+inline const Id& Tm::binder() const { return node_->id; }
+inline const Id& Tm::head() const { return node_->id; }
+inline const Tm& Tm::body() const { return static_cast<const LamNode*>(node_.get())->body; }
+inline const Spine& Tm::spine() const { return static_cast<const HsNode*>(node_.get())->spine; }
+inline std::uint64_t Tm::heads() const { return node_->heads; }
+inline bool Tm::shared() const { return node_->rc > 1; }
+
+inline TpKind Tp::kind() const { return node_->kind; }
+inline const Id& Tp::binder() const { return node_->id; }
+inline const Id& Tp::head() const { return node_->id; }
+inline const Tp& Tp::domain() const { return static_cast<const PiNode*>(node_.get())->dom; }
+inline const Tp& Tp::pi_body() const { return static_cast<const PiNode*>(node_.get())->body; }
+inline const Spine& Tp::spine() const { return static_cast<const FamNode*>(node_.get())->spine; }
+inline std::uint64_t Tp::heads() const { return node_->heads; }
+inline bool Tp::shared() const { return node_->rc > 1; }
+
+inline WeakKind WeakTp::kind() const { return node_->kind; }
+inline Sym WeakTp::meta() const { return node_->meta; }
+inline const WeakTp& WeakTp::dom() const { return node_->dom; }
+inline const WeakTp& WeakTp::cod() const { return node_->cod; }
 
 }  // namespace sigcheck

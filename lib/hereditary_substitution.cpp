@@ -1,6 +1,9 @@
 #include "hereditary_substitution.h"
 
+#include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -34,7 +37,7 @@ bool may_hold(std::uint64_t heads, const Id& x) {
 
 // Whether no live lambda or Pi type binds any head text of n, so that no binder can capture a
 // variable of n. Looks at a few nodes of n at most; a larger n is taken as capturable.
-bool uncapturable(const Tm& n) {
+bool uncapturable_now(const Tm& n) {
   constexpr int kBudget = 16;
   const Tm* todo[kBudget];
   int count = 0, seen = 0;
@@ -55,11 +58,33 @@ bool uncapturable(const Tm& n) {
   return true;
 }
 
+// One substitution asks this at every subterm, about the same n. The answer is kept with n
+// (held, so its address is not reused) until a text without live binders gains one; an answer
+// "capturable" that turned stale only costs a walk.
+bool uncapturable(const Tm& n) {
+  struct Last {
+    Tm n;
+    std::uint64_t births = 0;
+    bool answer = false;
+  };
+  thread_local Last last;
+  if (last.n.node() == n.node() && last.births == Sym::births()) return last.answer;
+  last.answer = uncapturable_now(n);
+  last.n = n;
+  last.births = Sym::births();
+  return last.answer;
+}
+
 // A substitution of n for x into a subterm that x does not occur in, and whose binders cannot
 // capture n's variables, renames nothing, draws no name and cannot fail: the subterm comes back
 // as it is, as the walk would return it.
+//
+// The bare x itself (feeding a spine of variables into binders of the same names) captures
+// nothing either: only a binder named x could, and such a binder ends the walk first.
 bool substitution_keeps(std::uint64_t heads, const Tm& n, const Id& x) {
-  return !debug_hsub && !may_hold(heads, x) && uncapturable(n);
+  if (debug_hsub || may_hold(heads, x)) return false;
+  if (n.is_head_spine() && n.head() == x && n.spine().empty()) return true;
+  return uncapturable(n);
 }
 
 // The one-binder weak type that feeding uses to expand a head-spine.
@@ -99,6 +124,43 @@ Tp rebuild_family_app(const Tp& orig, const Id& head, const Spine& sp) {
   return mk_family_app(head, sp);
 }
 
+// A list lent to one walk and given back, with its capacity, when the walk ends: the chain
+// walks run millions of times and would otherwise allocate each time. Walks nest; each borrows
+// a list of its own.
+template <class T>
+class Borrowed {
+ public:
+  Borrowed() {
+    auto& s = spare();
+    if (s.empty()) {
+      list_ = new std::vector<T>();
+    } else {
+      list_ = s.back();
+      s.pop_back();
+    }
+  }
+  ~Borrowed() {
+    list_->clear();
+    spare().push_back(list_);
+  }
+  Borrowed(const Borrowed&) = delete;
+  Borrowed& operator=(const Borrowed&) = delete;
+  std::vector<T>& operator*() { return *list_; }
+
+ private:
+  struct Spare {
+    std::vector<std::vector<T>*> lists;
+    ~Spare() {
+      for (auto* l : lists) delete l;
+    }
+  };
+  static std::vector<std::vector<T>*>& spare() {
+    thread_local Spare s;
+    return s.lists;
+  }
+  std::vector<T>* list_;
+};
+
 // One link of a lambda chain: the lambda that link received, and the binder of its result
 // (a fresh name when the link renamed a capturing binder).
 struct LamLink {
@@ -125,7 +187,8 @@ Tm rebuild_lams(const std::vector<LamLink>& links, Tm inner) {
 template <class Captures, class Leaf, class Enter, class Context>
 Tm map_lam_chain(const Tm& m, const Id& bound, Captures&& captures, Leaf&& leaf, Enter&& enter,
                  Context&& context) {
-  std::vector<LamLink> links;
+  Borrowed<LamLink> borrowed;
+  std::vector<LamLink>& links = *borrowed;
   Tm cur = m;  // the link being worked on: it is not in `links` yet
   try {
     for (;;) {
@@ -171,7 +234,8 @@ Tp rebuild_pi(const PiLink& l, Tp dom, Tp body) {
 template <class Captures, class Leaf, class Dom, class Enter, class Context>
 Tp map_pi_chain(const Tp& t, const Id& bound, Captures&& captures, Leaf&& leaf, Dom&& dom,
                 Enter&& enter, Context&& context) {
-  std::vector<PiLink> links;
+  Borrowed<PiLink> borrowed;
+  std::vector<PiLink>& links = *borrowed;
   Tp cur = t;
   bool descending = true;
   std::size_t open = 0;  // while ascending: the links whose calls have not returned
@@ -278,6 +342,277 @@ std::string line_feed_tp(const Spine& sp, const Tp& s0) {
 }
 
 }  // namespace
+
+struct SubstMemo::Impl {
+  Impl* outer;
+  bool tm_solution;  // n at a for x; otherwise the type s for x
+  const void* solution;
+  const void* index;
+  Id x;
+  const TermNames* names;  // the solution's, when exact
+  // Keyed by the target node; the handles keep both nodes alive, so no address is reused.
+  std::unordered_map<const void*, std::pair<Tm, Tm>> tms;
+  std::unordered_map<const void*, std::pair<Tp, Tp>> tps;
+};
+
+namespace {
+
+thread_local SubstMemo::Impl* current_memo = nullptr;
+
+// The memo that serves this call: the newest one, when it is for this very substitution and
+// the target is shared (a node with one handle cannot be met again). Traces would show the
+// skipped calls, so a build with them keeps none.
+SubstMemo::Impl* memo_for(bool tm_solution, const void* solution, const void* index, const Id& x,
+                          bool shared) {
+  SubstMemo::Impl* m = current_memo;
+  if (debug_hsub || !m || !shared) return nullptr;
+  if (m->tm_solution != tm_solution || m->solution != solution || m->index != index || m->x != x)
+    return nullptr;
+  return m;
+}
+
+// The capture test at a binder y of a substitution of the solution n (a term or a type): y
+// free in n. The newest memo knows the answer when it is for this solution.
+bool captures(const Id& y, const Tm& n) {
+  const SubstMemo::Impl* m = current_memo;
+  if (m && m->names && m->tm_solution && m->solution == n.node())
+    return y.is_name() && m->names->has_free_name(y.sym());
+  return occurs_in_tm(y, n);
+}
+bool captures(const Id& y, const Tp& s) {
+  const SubstMemo::Impl* m = current_memo;
+  if (m && m->names && !m->tm_solution && m->solution == s.node())
+    return y.is_name() && m->names->has_free_name(y.sym());
+  return occurs_in_tp(y, s);
+}
+
+template <class T>
+const T* memo_find(const std::unordered_map<const void*, std::pair<T, T>>& map, const T& t) {
+  auto it = map.find(t.node());
+  return it == map.end() ? nullptr : &it->second.second;
+}
+
+}  // namespace
+
+SubstMemo::SubstMemo(const Tm& n, const WeakTp& a, const Id& x, const TermNames* names)
+    : impl_(new Impl{current_memo, true, n.node(), a.node(), x,
+                     names && names->exact() ? names : nullptr, {}, {}}) {
+  current_memo = impl_;
+}
+SubstMemo::SubstMemo(const Tp& s, const Id& x, const TermNames* names)
+    : impl_(new Impl{current_memo, false, s.node(), nullptr, x,
+                     names && names->exact() ? names : nullptr, {}, {}}) {
+  current_memo = impl_;
+}
+SubstMemo::~SubstMemo() {
+  current_memo = impl_->outer;
+  delete impl_;
+}
+
+// ----- Names -----
+
+// One walk over the tree, keeping count of the binders in scope (on the texts themselves), so
+// that only free Name heads are listed. A term whose tree is far larger than its graph (shared
+// subterms) ends the walk early; the graph is then walked once and every Name head listed,
+// bound or not: more names only make fewer substitutions look skippable.
+namespace {
+constexpr std::size_t kTreeBudget = 1 << 16;
+}
+
+struct TermNames::Walk {
+  enum class Op : std::uint8_t { Tm, Tp, Bind, Unbind };
+  struct Item {
+    Op op;
+    const void* p;  // the Tm or Tp, or the text's data for Bind/Unbind
+  };
+  static Item tm(const Tm& m) { return {Op::Tm, &m}; }
+  static Item tp(const Tp& t) { return {Op::Tp, &t}; }
+};
+
+void TermNames::add(const Tm& m) { walk(&m, nullptr); }
+void TermNames::add(const Tp& t) { walk(nullptr, &t); }
+
+void TermNames::walk(const Tm* m0, const Tp* t0) {
+  using W = Walk;
+  std::vector<W::Item> todo;
+  std::vector<Sym> bound;  // the texts whose scope count is raised, to undo them
+  todo.push_back(m0 ? W::tm(*m0) : W::tp(*t0));
+  const std::size_t gens0 = gens_.size(), names0 = names_.size(), binders0 = binders_.size();
+  std::size_t visits = 0;
+  auto head = [&](const Id& h) {
+    if (h.is_gen()) gens_.push_back(h.sym());
+    if (h.is_name() && h.sym().scope() == 0) names_.push_back(h.sym());
+  };
+  // Every binder counts for capture (a Gen one too, which no real term has); only a Name one
+  // hides Name heads beneath it.
+  auto bind = [&](const Id& y, std::vector<W::Item>& items) {
+    if (y.is_placeholder()) return;
+    binders_.push_back(y.sym());
+    if (y.is_name()) items.push_back({W::Op::Unbind, &y});
+  };
+  bool complete = true;
+  while (!todo.empty()) {
+    if (++visits > kTreeBudget) {
+      complete = false;
+      break;
+    }
+    const W::Item it = todo.back();
+    todo.pop_back();
+    switch (it.op) {
+      case W::Op::Bind: {
+        Sym y = static_cast<const Id*>(it.p)->sym();
+        ++y.scope();
+        bound.push_back(y);
+        break;
+      }
+      case W::Op::Unbind: {
+        --static_cast<const Id*>(it.p)->sym().scope();
+        bound.pop_back();
+        break;
+      }
+      case W::Op::Tm: {
+        const Tm& m = *static_cast<const Tm*>(it.p);
+        if (m.is_lam()) {
+          bind(m.binder(), todo);
+          todo.push_back(W::tm(m.body()));
+          if (m.binder().is_name()) todo.push_back({W::Op::Bind, &m.binder()});
+          break;
+        }
+        head(m.head());
+        for (const Tm& a : m.spine()) todo.push_back(W::tm(a));
+        break;
+      }
+      case W::Op::Tp: {
+        const Tp& t = *static_cast<const Tp*>(it.p);
+        if (t.is_pi()) {
+          // The domain lies outside the binder's scope.
+          bind(t.binder(), todo);
+          todo.push_back(W::tp(t.pi_body()));
+          if (t.binder().is_name()) todo.push_back({W::Op::Bind, &t.binder()});
+          todo.push_back(W::tp(t.domain()));
+        } else if (t.is_family_app()) {
+          head(t.head());
+          for (const Tm& a : t.spine()) todo.push_back(W::tm(a));
+        }
+        break;
+      }
+    }
+  }
+  for (Sym y : bound) --y.scope();
+  if (complete) return;
+  gens_.resize(gens0);
+  names_.resize(names0);
+  binders_.resize(binders0);
+  exact_ = false;
+  walk_graph(m0, t0);
+}
+
+void TermNames::walk_graph(const Tm* m0, const Tp* t0) {
+  std::unordered_set<const void*> seen;
+  std::vector<const Tm*> tms;
+  std::vector<const Tp*> tps;
+  if (m0) tms.push_back(m0);
+  if (t0) tps.push_back(t0);
+  auto head = [&](const Id& h) {
+    if (h.is_gen()) gens_.push_back(h.sym());
+    if (h.is_name()) names_.push_back(h.sym());
+  };
+  while (!tms.empty() || !tps.empty()) {
+    if (!tps.empty()) {
+      const Tp* t = tps.back();
+      tps.pop_back();
+      if (t->shared() && !seen.insert(t->node()).second) continue;
+      if (t->is_pi()) {
+        if (t->binder().is_name()) binders_.push_back(t->binder().sym());
+        tps.push_back(&t->domain());
+        tps.push_back(&t->pi_body());
+      } else if (t->is_family_app()) {
+        head(t->head());
+        for (const Tm& a : t->spine()) tms.push_back(&a);
+      }
+      continue;
+    }
+    const Tm* m = tms.back();
+    tms.pop_back();
+    if (m->shared() && !seen.insert(m->node()).second) continue;
+    if (m->is_lam()) {
+      if (!m->binder().is_placeholder()) binders_.push_back(m->binder().sym());
+      tms.push_back(&m->body());
+      continue;
+    }
+    head(m->head());
+    for (const Tm& a : m->spine()) tms.push_back(&a);
+  }
+}
+
+void TermNames::seal() {
+  for (auto* v : {&gens_, &names_, &binders_}) {
+    std::sort(v->begin(), v->end());
+    v->erase(std::unique(v->begin(), v->end()), v->end());
+  }
+  auto bloom = [](const std::vector<Sym>& v) {
+    std::uint64_t b = 0;
+    for (Sym s : v) b |= s.bloom();
+    return b;
+  };
+  gens_bloom_ = bloom(gens_);
+  names_bloom_ = bloom(names_);
+  binders_bloom_ = bloom(binders_);
+}
+
+bool TermNames::has_gen(Sym s) const {
+  if ((gens_bloom_ & s.bloom()) != s.bloom()) return false;
+  return std::binary_search(gens_.begin(), gens_.end(), s);
+}
+bool TermNames::has_free_name(Sym s) const {
+  return std::binary_search(names_.begin(), names_.end(), s);
+}
+
+
+// The shorter list is looked up in the longer: a solution has few free names, and an entry
+// asked about it may bind hundreds. A text that no live lambda or Pi type binds is bound by no
+// term alive, whatever a cover of its names says, so it is passed over without a search.
+bool TermNames::binds_a_name_of(const TermNames& of) const {
+  return binds_one_of(of.names_, of.names_bloom_) || binds_one_of(of.gens_, of.gens_bloom_);
+}
+
+bool TermNames::binds_one_of(const std::vector<Sym>& texts, std::uint64_t bloom) const {
+  // A text in both would bring its bits to both masks.
+  if ((binders_bloom_ & bloom) == 0) return false;
+  const bool texts_fewer = texts.size() <= binders_.size();
+  const std::vector<Sym>& few = texts_fewer ? texts : binders_;
+  const std::vector<Sym>& many = texts_fewer ? binders_ : texts;
+  const std::uint64_t many_bloom = texts_fewer ? binders_bloom_ : bloom;
+  for (Sym s : few)
+    if (s.term_binders() != 0 && (many_bloom & s.bloom()) == s.bloom() &&
+        std::binary_search(many.begin(), many.end(), s))
+      return true;
+  return false;
+}
+
+TermNames TermNames::after_substitution(const TermNames& target, Sym u,
+                                        const TermNames& solution, std::uint64_t first_draw) {
+  // u stays: a Gen binder of its name (which no real term has) would keep occurrences of it.
+  (void)u;
+  TermNames out;
+  out.gens_ = target.gens_;
+  out.gens_.insert(out.gens_.end(), solution.gens_.begin(), solution.gens_.end());
+  out.names_ = target.names_;
+  out.names_.insert(out.names_.end(), solution.names_.begin(), solution.names_.end());
+  out.binders_ = target.binders_;
+  out.binders_.insert(out.binders_.end(), solution.binders_.begin(), solution.binders_.end());
+  // The names drawn meanwhile may bind anywhere in the result (renamed or new binders); the
+  // counter ran from first_draw's value, one step per draw.
+  const std::uint64_t drawn = uid_draws - first_draw;
+  for (std::uint64_t i = 0; i < drawn; ++i)
+    out.binders_.push_back(Sym::intern("z_" + std::to_string(uid_counter - i)));
+  out.seal();
+  return out;
+}
+
+bool substitution_keeps_names(const TermNames& target, Sym u, const TermNames& solution) {
+  return !debug_hsub && !target.has_gen(u) && !target.binds_a_name_of(solution);
+}
 
 // ----- Eta-expansion, eta-contraction, occurrences, renaming -----
 
@@ -425,8 +760,12 @@ Tm h_sub_in_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
     return m;
   }
   if (substitution_keeps(m.heads(), n, x)) return m;
-  return map_lam_chain(
-      m, x, [&](const Id& y) { return occurs_in_tm(y, n); },
+  SubstMemo::Impl* memo = memo_for(true, n.node(), a.node(), x, m.shared());
+  if (memo)
+    if (const Tm* r = memo_find(memo->tms, m)) return *r;
+  const std::uint64_t draws = uid_draws;
+  Tm r = map_lam_chain(
+      m, x, [&](const Id& y) { return captures(y, n); },
       [&](const Tm& hs) {
         Spine sp = map_spine(hs.spine(), [&](const Tm& arg) { return h_sub_in_tm(n, a, x, arg); });
         if (hs.head() == x) return h_sub_feed_spine(sp, n, a);
@@ -436,6 +775,8 @@ Tm h_sub_in_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
         if constexpr (debug_hsub) trace_line("h_sub " + what_tm(n, a, x, cur));
       },
       [&](Failure& f, const Tm& received) { f.append(line_tm(n, a, x, received)); });
+  if (memo && draws == uid_draws) memo->tms.emplace(m.node(), std::pair<Tm, Tm>(m, r));
+  return r;
 }
 
 Tp h_sub_in_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
@@ -445,8 +786,12 @@ Tp h_sub_in_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
     return t;
   }
   if (substitution_keeps(t.heads(), n, x)) return t;
-  return map_pi_chain(
-      t, x, [&](const Id& y) { return occurs_in_tm(y, n); },
+  SubstMemo::Impl* memo = memo_for(true, n.node(), a.node(), x, t.shared());
+  if (memo)
+    if (const Tp* r = memo_find(memo->tps, t)) return *r;
+  const std::uint64_t draws = uid_draws;
+  Tp r = map_pi_chain(
+      t, x, [&](const Id& y) { return captures(y, n); },
       [&](const Tp& leaf) {
         if (!leaf.is_family_app()) return leaf;
         if (leaf.head() == x) fail("cannot substititute for type name");
@@ -459,6 +804,8 @@ Tp h_sub_in_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
         if constexpr (debug_hsub) trace_line("h_sub " + what_tp(n, a, x, cur));
       },
       [&](Failure& f, const Tp& received) { f.append(line_tp(n, a, x, received)); });
+  if (memo && draws == uid_draws) memo->tps.emplace(t.node(), std::pair<Tp, Tp>(t, r));
+  return r;
 }
 
 Tp h_sub_tp_in_tp(const Tp& s, const Id& x, const Tp& t) {
@@ -471,8 +818,12 @@ Tp h_sub_tp_in_tp(const Tp& s, const Id& x, const Tp& t) {
         [] {
           fail("cannot substitute regular var for types, only metavars can range over types");
         });
-  return map_pi_chain(
-      t, x, [&](const Id& y) { return occurs_in_tp(y, s); },
+  SubstMemo::Impl* memo = memo_for(false, s.node(), nullptr, x, t.shared());
+  if (memo)
+    if (const Tp* r = memo_find(memo->tps, t)) return *r;
+  const std::uint64_t draws = uid_draws;
+  Tp r = map_pi_chain(
+      t, x, [&](const Id& y) { return captures(y, s); },
       [&](const Tp& leaf) {
         if (!leaf.is_family_app()) return leaf;
         if (leaf.head() == x) return h_sub_feed_spine_tp(leaf.spine(), s);
@@ -480,6 +831,8 @@ Tp h_sub_tp_in_tp(const Tp& s, const Id& x, const Tp& t) {
         return leaf;
       },
       [&](const Tp& dom) { return h_sub_tp_in_tp(s, x, dom); }, [](const Tp&) {}, context);
+  if (memo && draws == uid_draws) memo->tps.emplace(t.node(), std::pair<Tp, Tp>(t, r));
+  return r;
 }
 
 Tp h_sub_feed_spine_tp(const Spine& sp, const Tp& s) {

@@ -7,6 +7,8 @@
 // only. Fresh names come from nextz, in the orders stated per function; they are visible in
 // the output. Every function calls stack_guard() as it recurses.
 
+#include <vector>
+
 #include "ast.h"
 
 namespace sigcheck {
@@ -58,5 +60,70 @@ Tp h_sub_tp_in_tp(const Tp& s, const Id& x, const Tp& t);
 // instantiation, spine length disagrees" when sp is longer than the Pi chain. Appends "\n
 // when attempting to feed ..." once per argument level, the failing one included.
 Tp h_sub_feed_spine_tp(const Spine& sp, const Tp& s);
+
+// ----- Skipping and sharing work that a substitution would repeat -----
+
+// The texts in some terms and types: all their Gen heads and binders (the placeholder is
+// none), and their free Name heads (or, for a term far larger as a tree than as a graph, all
+// Name heads). Queries need seal().
+class TermNames {
+ public:
+  void add(const Tm& m);
+  void add(const Tp& t);
+  void seal();
+  bool has_gen(Sym s) const;
+  // Whether s is a free Name head; exact only when exact() (the tree was walked).
+  bool has_free_name(Sym s) const;
+  bool exact() const { return exact_; }
+  // No Gen head and no binder: no substitution of a solution changes such a term.
+  bool inert() const { return gens_.empty() && binders_.empty(); }
+  // Whether some binder here has the text of a free Name head or a Gen head of `of`.
+  bool binds_a_name_of(const TermNames& of) const;
+  // A cover of the names of what substituting a solution with the names `solution` for Gen u
+  // made of a target with the names `target`, while the draws from `first` on were made: no
+  // name it lacks is in the result (the solution's names are added, and the binders drawn).
+  // A cover serves every query above but may find more.
+  static TermNames after_substitution(const TermNames& target, Sym u, const TermNames& solution,
+                                      std::uint64_t first_draw);
+
+ private:
+  struct Walk;
+  void walk(const Tm* m, const Tp* t);
+  void walk_graph(const Tm* m, const Tp* t);
+  bool binds_one_of(const std::vector<Sym>& texts, std::uint64_t bloom) const;
+  std::vector<Sym> gens_, names_, binders_;
+  // The or of the bloom bits of each list (Sym::bloom), set by seal(): most questions are
+  // answered by them.
+  std::uint64_t gens_bloom_ = 0, names_bloom_ = 0, binders_bloom_ = 0;
+  bool exact_ = true;
+};
+
+// Whether substituting a solution for the metavariable Gen u into a target returns the target
+// itself, draws no name and cannot fail, judged from their names: u is no head of the target
+// and no binder of the target has the text of a Name head of the solution (it would be renamed
+// to avoid capture). Holds for h_sub_in_tm, h_sub_in_tp and h_sub_tp_in_tp alike.
+bool substitution_keeps_names(const TermNames& target, Sym u, const TermNames& solution);
+
+// While one lives, a substitution of its solution (the very nodes n and a for x, or s for x)
+// into a shared subterm that an earlier call of the same substitution already returned from
+// gives that earlier result again, when the earlier call drew no fresh name: the walk would
+// give the same. A solution pushed through many entries that share subterms thus rebuilds each
+// shared subterm once, and the results stay shared. Memos nest; only the newest is consulted.
+//
+// Given the solution's names (exact ones), the capture test at each binder that a substitution
+// passes asks them instead of walking the solution.
+class SubstMemo {
+ public:
+  SubstMemo(const Tm& n, const WeakTp& a, const Id& x, const TermNames* names = nullptr);
+  SubstMemo(const Tp& s, const Id& x, const TermNames* names = nullptr);
+  ~SubstMemo();
+  SubstMemo(const SubstMemo&) = delete;
+  SubstMemo& operator=(const SubstMemo&) = delete;
+
+  struct Impl;
+
+ private:
+  Impl* impl_;
+};
 
 }  // namespace sigcheck

@@ -1,6 +1,7 @@
 #include "type_reconstruct.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "failure.h"
@@ -108,6 +109,80 @@ std::pair<Ctx, Tm> abs_tm(const Ctx& ctx, const Tm& m, const Tp& a, Implicits& i
 Ctx abs_spine(const Ctx& ctx, const Spine& sp, const Tp& t, Implicits& imps, std::vector<Tm>& out,
               const SigPair& sig);
 
+// The walk of a declared type abstracts the type of every head it meets, and those types
+// mention further heads whose types it abstracts in turn: a type that many others mention is
+// walked again at every mention, which grows exponentially with the depth of such mentions. So
+// within one check_kind_or_type, the abstraction of a shared type in a given context is kept:
+// its result and what it did to the list of implicit parameters, as a log of the heads it met.
+// A walk is kept only if it succeeded and drew no fresh name; then walking it again would give
+// the same result and the same decisions, taken against the list as it is now. Bindings made
+// for the binders of such types are made once per (context, binder, domain), so that the
+// contexts inside a repeated walk are the same cells and the walks inside it are found too.
+struct AbsMemo {
+  struct Walked;
+  // A head met: its walk begins (`end` false), or it is decided (`end` true: whether it is an
+  // implicit free variable or a metavariable, its name and abstracted type); or a kept walk
+  // that was taken again (`again`).
+  struct Event {
+    bool end;
+    bool candidate;
+    Id name;
+    Tp type;
+    const Walked* again = nullptr;
+  };
+  struct Key {
+    const void* a;
+    const void* b;
+    std::uintptr_t c;
+    bool operator==(const Key& o) const { return a == o.a && b == o.b && c == o.c; }
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      std::size_t h = std::hash<const void*>()(k.a);
+      h = h * 0x9E3779B97F4A7C15ull ^ std::hash<const void*>()(k.b);
+      return h * 0x9E3779B97F4A7C15ull ^ k.c;
+    }
+  };
+  struct Walked {
+    Tp in;  // the handles keep the keys' nodes alive
+    Ctx ctx, ctx_out;
+    Tp out;
+    std::vector<Event> events;
+    std::vector<Id> candidates;  // every candidate head the walk decided, nested ones included
+  };
+  std::unordered_map<Key, Walked, KeyHash> walked;
+  std::unordered_map<Key, std::pair<Tp, Ctx>, KeyHash> bindings;  // domain, context with it
+  std::vector<Event> log;  // the heads met so far, in order
+  std::vector<Id> listed;  // the names in the list of implicit parameters, sorted
+  // Walks of types so far: a small type is not worth the bookkeeping, so the memo starts only
+  // past a number of them (a walk taken again is then found from its second time on).
+  std::size_t walks = 0;
+};
+
+constexpr std::size_t kQuietWalks = 256;
+
+thread_local AbsMemo* abs_memo_owner = nullptr;
+
+// The memo, once it has started; null before.
+AbsMemo* memo_on() {
+  return abs_memo_owner && abs_memo_owner->walks > kQuietWalks ? abs_memo_owner : nullptr;
+}
+
+bool id_less(const Id& a, const Id& b) {
+  return a.sym() < b.sym() || (a.sym() == b.sym() && a.kind() < b.kind());
+}
+
+void note_listed(const Id& x) {
+  AbsMemo* abs_memo = memo_on();
+  auto it = std::lower_bound(abs_memo->listed.begin(), abs_memo->listed.end(), x, id_less);
+  if (it == abs_memo->listed.end() || *it != x) abs_memo->listed.insert(it, x);
+}
+
+// The effect of a kept walk on the list: each head decided as the walk decided it. A head
+// listed before the walk began stays listed and adds nothing, so a walk whose candidates are
+// all listed already leaves the list as it is.
+void replay(const AbsMemo::Walked& w, Implicits& imps);
+
 Id name_of_head(const Id& h) {
   if (h.is_placeholder()) fail("abstraction met a placeholder head");
   return Id::name(h.sym());
@@ -124,17 +199,112 @@ bool listed(const Implicits& imps, std::size_t upto, const Id& x) {
 std::pair<Ctx, Spine> abs_head(const Ctx& ctx, const Id& h, const Id& h1, const Tp& t,
                                const Spine& sp, Implicits& imps, const SigPair& sig) {
   std::size_t before = imps.size();
+  AbsMemo* abs_memo = memo_on();
+  if (abs_memo) abs_memo->log.push_back({false, false, Id(), Tp()});
   auto [ctx1, t1] = abs_tp(ctx, t, imps, sig);
   LookupKind k = lookup_id(ctx1, h, sig).kind;
-  if ((k == LookupKind::IdFree || k == LookupKind::IdUvar) && !listed(imps, before, h1))
+  const bool candidate = k == LookupKind::IdFree || k == LookupKind::IdUvar;
+  if (candidate && !listed(imps, before, h1)) {
     imps.emplace_back(h1, t1);
+    if (abs_memo) note_listed(h1);
+  }
+  abs_memo = memo_on();
+  if (abs_memo) abs_memo->log.push_back({true, candidate, h1, t1});
   std::vector<Tm> out;
   out.reserve(sp.size());
   Ctx ctx2 = abs_spine(ctx1, sp, t1, imps, out, sig);
   return {ctx2, Spine(std::move(out))};
 }
 
+void replay(const AbsMemo::Walked& w, Implicits& imps) {
+  stack_guard();
+  AbsMemo* abs_memo = memo_on();
+  const auto& l = abs_memo->listed;
+  bool all_listed = true;
+  for (const Id& c : w.candidates)
+    if (!std::binary_search(l.begin(), l.end(), c, id_less)) {
+      all_listed = false;
+      break;
+    }
+  if (all_listed) return;
+  std::vector<std::size_t> before;
+  for (const AbsMemo::Event& e : w.events) {
+    if (e.again) {
+      replay(*e.again, imps);
+    } else if (!e.end) {
+      before.push_back(imps.size());
+    } else {
+      const std::size_t b = before.back();
+      before.pop_back();
+      if (e.candidate && !listed(imps, b, e.name)) {
+        imps.emplace_back(e.name, e.type);
+        note_listed(e.name);
+      }
+    }
+  }
+}
+
+// with_new_name, the binding made once per (context, binder, domain) while a memo is kept.
+template <class F>
+auto abs_with_new_name(const Ctx& ctx, const Id& x, const Tp& d, F&& f) -> decltype(f(ctx)) {
+  AbsMemo* abs_memo = memo_on();
+  if (!abs_memo || x.is_placeholder()) return with_new_name(ctx, x, d, f);
+  const AbsMemo::Key key{ctx.cell(), d.node(), std::hash<std::string_view>()(x.text()) ^
+                                                    static_cast<std::uintptr_t>(x.kind())};
+  auto it = abs_memo->bindings.find(key);
+  if (it == abs_memo->bindings.end() || !it->second.first.same_node(d) ||
+      it->second.second.rest().cell() != ctx.cell() ||
+      it->second.second.front().id != x) {
+    it = abs_memo->bindings
+             .insert_or_assign(key, std::pair<Tp, Ctx>(d, ctx.push(CtxEntry::regular(x, d))))
+             .first;
+  }
+  // A copy: a nested binding may take this slot over while f runs.
+  const Ctx bound = it->second.second;
+  auto r = f(bound);
+  r.first = remove_first_name(r.first, x);
+  return r;
+}
+
+std::pair<Ctx, Tp> abs_tp_walk(const Ctx& ctx, const Tp& a, Implicits& imps, const SigPair& sig);
+
 std::pair<Ctx, Tp> abs_tp(const Ctx& ctx, const Tp& a, Implicits& imps, const SigPair& sig) {
+  if (abs_memo_owner) ++abs_memo_owner->walks;
+  AbsMemo* abs_memo = memo_on();
+  if (!abs_memo || !a.shared() || a.is_type() || a.is_cotype())
+    return abs_tp_walk(ctx, a, imps, sig);
+  const AbsMemo::Key key{a.node(), ctx.cell(), 0};
+  auto it = abs_memo->walked.find(key);
+  if (it != abs_memo->walked.end()) {
+    replay(it->second, imps);
+    abs_memo->log.push_back({false, false, Id(), Tp(), &it->second});
+    return {it->second.ctx_out, it->second.out};
+  }
+  const std::size_t start = abs_memo->log.size();
+  const std::uint64_t draws = uid_draws;
+  auto r = abs_tp_walk(ctx, a, imps, sig);
+  if (draws == uid_draws) {
+    AbsMemo::Walked w{a, ctx, r.first, r.second, {}, {}};
+    w.events.assign(abs_memo->log.begin() + static_cast<std::ptrdiff_t>(start),
+                    abs_memo->log.end());
+    for (const AbsMemo::Event& e : w.events) {
+      if (e.again)
+        w.candidates.insert(w.candidates.end(), e.again->candidates.begin(),
+                            e.again->candidates.end());
+      else if (e.end && e.candidate)
+        w.candidates.push_back(e.name);
+    }
+    std::sort(w.candidates.begin(), w.candidates.end(), id_less);
+    w.candidates.erase(std::unique(w.candidates.begin(), w.candidates.end()), w.candidates.end());
+    // Its events now stand as one in the log of any walk around it.
+    abs_memo->log.resize(start);
+    const AbsMemo::Walked& kept = abs_memo->walked.emplace(key, std::move(w)).first->second;
+    abs_memo->log.push_back({false, false, Id(), Tp(), &kept});
+  }
+  return r;
+}
+
+std::pair<Ctx, Tp> abs_tp_walk(const Ctx& ctx, const Tp& a, Implicits& imps, const SigPair& sig) {
   stack_guard();
   return with_context(
       [&] {
@@ -148,7 +318,7 @@ std::pair<Ctx, Tp> abs_tp(const Ctx& ctx, const Tp& a, Implicits& imps, const Si
             return {ctx, a};
           case TpKind::Pi: {
             auto [ctx1, d1] = abs_tp(ctx, a.domain(), imps, sig);
-            return with_new_name(ctx1, a.binder(), d1, [&, &d1 = d1](const Ctx& c) -> std::pair<Ctx, Tp> {
+            return abs_with_new_name(ctx1, a.binder(), d1, [&, &d1 = d1](const Ctx& c) -> std::pair<Ctx, Tp> {
               auto [c2, b1] = abs_tp(c, a.pi_body(), imps, sig);
               return {c2, mk_pi(a.binder(), d1, b1)};
             });
@@ -395,7 +565,17 @@ std::pair<Tp, int> check_kind_or_type(const Tp& a, const SigPair& sig) {
   auto [ctx1, a1] = is_kind(a) ? tr_kind(a, Ctx(), sig) : tr_type_cotype(a, Ctx(), sig);
   Tp a2 = instantiate_metavar_tp(ctx1, a1);
   Implicits imps;
-  Tp b = abs_tp(ctx1, a2, imps, sig).second;
+  AbsMemo memo;
+  AbsMemo* outer = abs_memo_owner;
+  abs_memo_owner = &memo;
+  Tp b;
+  try {
+    b = abs_tp(ctx1, a2, imps, sig).second;
+  } catch (...) {
+    abs_memo_owner = outer;
+    throw;
+  }
+  abs_memo_owner = outer;
   // The first parameter found is the outermost binder.
   for (auto it = imps.rbegin(); it != imps.rend(); ++it) b = mk_pi(it->first, it->second, b);
   return {b, static_cast<int>(imps.size())};

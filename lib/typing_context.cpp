@@ -101,10 +101,15 @@ CtxCell::CtxCell(CtxEntry e, Rc<CtxCell> n)
   else
     jump = older;
   bound = older ? older->bound : 0;
+  var_bound = older ? older->var_bound : 0;
   if (is_binding(entry.kind)) {
     const Sym s = binding_text(entry);
     bound |= s.bloom();
+    if (is_var) var_bound |= s.bloom();
     ++s.binders();
+    if (!is_var) ++s.gen_binders();
+    older_same = static_cast<CtxCell*>(const_cast<void*>(s.last_binder()));
+    if (older_same) older_same->newer_same = this;
     s.last_binder() = this;
   }
 }
@@ -113,7 +118,12 @@ CtxCell::~CtxCell() {
   if (!is_binding(entry.kind)) return;
   const Sym s = binding_text(entry);
   --s.binders();
-  if (s.last_binder() == this) s.last_binder() = nullptr;
+  if (entry.kind == EntryKind::CtxRegular && !entry.id.is_name()) --s.gen_binders();
+  if (older_same) older_same->newer_same = newer_same;
+  if (newer_same)
+    newer_same->older_same = older_same;
+  else
+    s.last_binder() = older_same;
 }
 
 const CtxEntry& Ctx::front() const { return cell_->entry; }
@@ -377,14 +387,29 @@ const CtxCell* at_depth(const CtxCell* c, std::uint32_t d) {
 const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
   const std::uint32_t live = s.binders();
   if (live == 0) return nullptr;
-  if (live == 1 && s.last_binder()) {
-    // The one live cell that binds s: the answer exactly when it lies in this context.
-    const auto* only = static_cast<const CtxCell*>(s.last_binder());
-    const CtxCell* top = ctx.cell();
-    if (!top || top->depth < only->depth) return nullptr;
-    return at_depth(top, only->depth) == only ? &only->entry : nullptr;
+  // The live cells that bind s, newest first. Every cell above another in a list was made
+  // after it, so the newest of them that lies in this context is the answer; when all have
+  // been asked, none lies here. Past a few, the context is walked instead.
+  constexpr int kAsk = 8;
+  const CtxCell* top = ctx.cell();
+  if (!top) return nullptr;
+  int asked = 0;
+  for (const auto* c = static_cast<const CtxCell*>(s.last_binder()); c; c = c->older_same) {
+    if (++asked > kAsk) break;
+    if (top->depth >= c->depth && at_depth(top, c->depth) == c) return &c->entry;
+    if (!c->older_same) return nullptr;
   }
   const std::uint64_t bit = s.bloom();
+  if (s.gen_binders() == 0) {
+    // No metavariable's entry has this text: only the variables can match, and the walk
+    // passes over the metavariables' entries, which a check makes by the hundred.
+    for (const CtxCell* c = ctx.cell() ? ctx.cell()->var : nullptr;
+         c && (c->var_bound & bit) == bit; c = c->next ? c->next->var : nullptr) {
+      const CtxEntry& e = c->entry;
+      if (binding_text(e) == s) return &e;
+    }
+    return nullptr;
+  }
   for (const CtxCell* c = first_binding(ctx); c && (c->bound & bit) == bit; c = next_binding(c)) {
     const CtxEntry& e = c->entry;
     if (binding_text(e) == s) return &e;
@@ -716,20 +741,33 @@ std::pair<Tm, Tp> abstract_over_tm_tp(const Ctx& ctx, const std::vector<Id>& var
 
 namespace {
 
+// Past these sizes a solution's pass judges entries by their names, and instantiation judges
+// solutions by the names of the value: below them the plain walks, which the head masks cut
+// short, cost less than the bookkeeping.
+constexpr std::size_t kManyEntries = 32;
+constexpr std::size_t kManySolutions = 16;
+
 // Substitution of one resolution for Gen u. The weak type of a term solution's type is taken
 // once, when first needed: that type is a Pi over every variable in scope, and a rebuild of a
 // long context would otherwise pay for it at every entry.
+//
+// A batch substitution (one solution through a whole context) keeps a memo, so that the subterms
+// that many entries share are rebuilt once and stay shared.
 class UvarSubst {
  public:
-  UvarSubst(const UvarRes& res, const Id& u) : res_(res), u_(u) {}
+  UvarSubst(const UvarRes& res, const Id& u, bool batch = false,
+            const TermNames* names = nullptr)
+      : res_(res), u_(u), batch_(batch), names_(names) {}
 
   Tp tp(const Tp& t) {
     switch (res_.kind) {
       case UvarRes::Kind::Unresolved:
         break;
       case UvarRes::Kind::ResolvedTp:
+        if (batch_ && !memo_) memo_.emplace(res_.tp, u_, names_);
         return h_sub_tp_in_tp(res_.tp, u_, t);
       case UvarRes::Kind::ResolvedTm:
+        start_tm_memo();
         return h_sub_in_tp(res_.tm, weak(), u_, t);
     }
     fail("tcc102: cannot subst unresolved uvar");
@@ -742,10 +780,14 @@ class UvarSubst {
       case UvarRes::Kind::ResolvedTp:
         return m;  // types never occur in terms
       case UvarRes::Kind::ResolvedTm:
+        start_tm_memo();
         return h_sub_in_tm(res_.tm, weak(), u_, m);
     }
     fail("tcc102: cannot subst unresolved uvar");
   }
+
+  Tp apply(const Tp& t) { return tp(t); }
+  Tm apply(const Tm& m) { return tm(m); }
 
   UvarRes uvar(const UvarRes& r) {
     switch (r.kind) {
@@ -766,10 +808,55 @@ class UvarSubst {
     if (!weak_) weak_ = to_weak(res_.tp);
     return *weak_;
   }
+  void start_tm_memo() {
+    if (batch_ && !memo_) memo_.emplace(res_.tm, weak(), u_, names_);
+  }
   const UvarRes& res_;
   Id u_;
+  bool batch_;
+  const TermNames* names_;
   std::optional<WeakTp> weak_;
+  std::optional<SubstMemo> memo_;
 };
+
+// The names of an entry's fields, worked out once and kept with the entry.
+const TermNames& entry_names(const CtxEntry& e) {
+  if (!e.names) {
+    auto* n = new EntryNames();
+    TermNames& t = n->names;
+    switch (e.kind) {
+      case EntryKind::CtxRegular:
+      case EntryKind::CtxFree:
+        t.add(e.tp);
+        break;
+      case EntryKind::CtxUvar:
+        if (e.res.tp.node()) t.add(e.res.tp);
+        if (e.res.tm.node()) t.add(e.res.tm);
+        break;
+      case EntryKind::CtxEqTp:
+        t.add(e.tp);
+        t.add(e.tp2);
+        break;
+      case EntryKind::CtxEqTm:
+        t.add(e.tm);
+        t.add(e.tm2);
+        t.add(e.tp);
+        break;
+    }
+    t.seal();
+    e.names = Rc<EntryNames>(n);
+  }
+  return e.names->names;
+}
+
+// The names of a solution as a substitution sees them: those of the term or type substituted.
+TermNames solution_names(const UvarRes& res) {
+  TermNames t;
+  if (res.kind == UvarRes::Kind::ResolvedTp) t.add(res.tp);
+  if (res.kind == UvarRes::Kind::ResolvedTm) t.add(res.tm);
+  t.seal();
+  return t;
+}
 
 bool same(const Tp& a, const Tp& b) { return a.same_node(b); }
 bool same(const Tm& a, const Tm& b) { return a.same_node(b); }
@@ -819,14 +906,32 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
     cells.push_back(c);
   }
 
-  // Oldest first. While every rebuilt entry is the old one, the old tail is kept as it is.
-  UvarSubst sub(res, Id::gen(us));
+  // Oldest first. While every rebuilt entry is the old one, the old tail is kept as it is. An
+  // entry whose names show that the substitution would give it back unchanged is not walked
+  // (an unresolved res, which fails at the first substitution, is always walked).
+  // A short context is rebuilt as it is: the names and the memo pay off over many entries.
+  const bool many = cells.size() >= kManyEntries;
+  const bool judge_by_names = many && res.is_resolved();
+  const TermNames sol = judge_by_names ? solution_names(res) : TermNames();
+  UvarSubst sub(res, Id::gen(us), many, judge_by_names ? &sol : nullptr);
   Ctx out;
   bool sharing = true;
   for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
     const CtxEntry& e = (*it)->entry;
     // The rewritten fields first; the entry is copied only when one of them changed.
     Rewritten n{e.tp, e.tp2, e.tm, e.tm2, e.res};
+    const bool own = e.kind == EntryKind::CtxUvar && e.text == us;
+    // An unsolved metavariable's entry holds no term to substitute into.
+    const bool bare = e.kind == EntryKind::CtxUvar && !own && !e.res.is_resolved();
+    if (bare || (!own && judge_by_names && substitution_keeps_names(entry_names(e), us, sol))) {
+      if (sharing) {
+        out = CtxAccess::of(*it);
+      } else {
+        out = out.push(e);
+      }
+      continue;
+    }
+    const std::uint64_t first_draw = uid_draws;
     switch (e.kind) {
       case EntryKind::CtxRegular:
       case EntryKind::CtxFree:
@@ -851,6 +956,18 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
     }
     sharing = false;
     CtxEntry copy = e;
+    if (!unchanged(e, n)) {
+      // The names of the rewritten entry, from the old ones: no walk of the result. The own
+      // entry, which now holds the solution and its type, is walked when first asked.
+      auto* names = new EntryNames();
+      if (judge_by_names && !own) {
+        names->names = TermNames::after_substitution(entry_names(e), us, sol, first_draw);
+      } else {
+        delete names;
+        names = nullptr;
+      }
+      copy.names = Rc<EntryNames>(names);
+    }
     copy.tp = std::move(n.tp);
     copy.tp2 = std::move(n.tp2);
     copy.tm = std::move(n.tm);
@@ -869,26 +986,56 @@ void solved_uvars(const Ctx& ctx, std::vector<const CtxCell*>& out) {
        c = c->next ? c->next->solved : nullptr)
     out.push_back(c);
 }
-}  // namespace
 
 // One pass in creation order: a solution that brings back an earlier metavariable is not
 // substituted again.
-Tp instantiate_metavar_tp(const Ctx& ctx, const Tp& t) {
+// A solution that the names of the current value show cannot change it is not substituted;
+// the names are worked out again only after a substitution changed the value.
+template <class T>
+T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
+  if (!ctx.cell() || !ctx.cell()->solved) return t;
   CellList solved;
   solved_uvars(ctx, *solved);
-  Tp out = t;
-  for (auto it = solved->rbegin(); it != solved->rend(); ++it)
-    out = subst_uvar_in_tp((*it)->entry.res, Id::gen((*it)->entry.text), out);
+  T out = t;
+  if (solved->size() < kManySolutions) {
+    for (auto it = solved->rbegin(); it != solved->rend(); ++it) {
+      const CtxEntry& e = (*it)->entry;
+      if (!types_too && e.res.kind == UvarRes::Kind::ResolvedTp) continue;
+      out = UvarSubst(e.res, Id::gen(e.text)).apply(out);
+    }
+    return out;
+  }
+  std::optional<TermNames> names;
+  names.emplace();
+  names->add(out);
+  names->seal();
+  // Nothing to substitute into and no binder to rename: every solution leaves it as it is.
+  if (names->inert()) return out;
+  for (auto it = solved->rbegin(); it != solved->rend(); ++it) {
+    const CtxEntry& e = (*it)->entry;
+    // A type solution leaves terms as they are.
+    if (!types_too && e.res.kind == UvarRes::Kind::ResolvedTp) continue;
+    if (!names) {
+      names.emplace();
+      names->add(out);
+      names->seal();
+    }
+    if (substitution_keeps_names(*names, e.text, entry_names(e))) continue;
+    T next = UvarSubst(e.res, Id::gen(e.text)).apply(out);
+    if (!next.same_node(out)) {
+      out = std::move(next);
+      names.reset();
+    }
+  }
   return out;
 }
 
+}  // namespace
+
+Tp instantiate_metavar_tp(const Ctx& ctx, const Tp& t) { return instantiate_metavar(ctx, t, true); }
+
 Tm instantiate_metavar_tm(const Ctx& ctx, const Tm& m) {
-  CellList solved;
-  solved_uvars(ctx, *solved);
-  Tm out = m;
-  for (auto it = solved->rbegin(); it != solved->rend(); ++it)
-    out = subst_uvar_in_tm((*it)->entry.res, Id::gen((*it)->entry.text), out);
-  return out;
+  return instantiate_metavar(ctx, m, false);
 }
 
 Ctx add_unification_equations_tp(const Ctx& ctx, const std::vector<std::pair<Tp, Tp>>& eqs) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ast.h"
+#include "hereditary_substitution.h"
 
 namespace sigcheck {
 
@@ -105,6 +106,14 @@ bool operator==(const Assump& a, const Assump& b);
 // ----- Entries -----
 enum class EntryKind : std::uint8_t { CtxRegular, CtxFree, CtxUvar, CtxEqTp, CtxEqTm };
 
+// The names in an entry's terms and types (a solution's included), worked out when first asked
+// for and then kept with the entry and its copies: a solution skips the entries that cannot
+// change without walking them.
+struct EntryNames : Node {
+  EntryNames() : Node(&delete_as<EntryNames>) {}
+  TermNames names;
+};
+
 // One entry; which fields are meaningful depends on the kind:
 //   CtxRegular(id, tp)           a bound variable (Name) or a term metavariable's type (Gen)
 //   CtxFree(text, tp)            an implicit free variable
@@ -120,6 +129,9 @@ struct CtxEntry {
   UvarSort sort = UvarSort::UvarTp;
   UvarRes res;
   Assump assump;
+  // The names of the fields above, once asked for; whoever changes a field drops it. Not part
+  // of the entry's value.
+  mutable Rc<EntryNames> names;
 
   static CtxEntry regular(Id x, Tp a);
   static CtxEntry free(Sym s, Tp a);
@@ -137,8 +149,10 @@ bool operator==(const CtxEntry& a, const CtxEntry& b);
 // into its own tail.
 //
 // For lookups: `bound` is the or of the bloom bits of the texts of every binding at or below
-// the cell, so a walk stops where no older binding can match. A binding cell counts itself in
-// its text's Sym::binders while it lives, and is its Sym::last_binder while it is the newest.
+// the cell, so a walk stops where no older binding can match; `var_bound` the same for the
+// variables alone, which is all that a text no metavariable has needs to search. A binding cell counts itself in
+// its text's Sym::binders while it lives, and the live binding cells of one text form a list,
+// newest first, from Sym::last_binder through `older_same` (with `newer_same` back).
 // `depth` counts the cells at or below, and `jump` points at an older cell so that the cell of
 // a given depth below is reached in logarithmic time (skew-binary jumps): a text that only one
 // live cell binds is found by asking whether that cell lies below.
@@ -155,7 +169,10 @@ struct CtxCell : Node {
   const CtxCell* solved;
   const CtxCell* equation;  // the nearest queued equation at or below this cell
   const CtxCell* jump;
+  CtxCell* older_same = nullptr;  // binding cells only: the live ones of the same text
+  CtxCell* newer_same = nullptr;
   std::uint64_t bound;
+  std::uint64_t var_bound;
   std::uint32_t depth;
 };
 

@@ -1056,5 +1056,128 @@ TEST(HSub, MatchesTheRecursiveAlgorithm) {
   }
 }
 
+// The names of a term or type, sealed.
+TermNames names_of(const Tm& m) {
+  TermNames t;
+  t.add(m);
+  t.seal();
+  return t;
+}
+TermNames names_of(const Tp& a) {
+  TermNames t;
+  t.add(a);
+  t.seal();
+  return t;
+}
+
+// Whenever the names say that substituting a solution for the metavariable leaves a target
+// alone, the plain algorithm gives the target back (an equal value), draws no name and does not
+// fail; and the cover of the names after a substitution holds every name of its result.
+TEST(HSub, NamesNeverSkipAChange) {
+  const Id u = Id::gen("u_2");
+  int kept = 0, walked = 0;
+  for (unsigned seed = 0; seed < 20000; ++seed) {
+    Random g(seed);
+    const int d = 1 + g.pick(4);
+    const Tm n = g.tm(d - 1), m = g.tm(d);
+    const Tp t = g.tp(d), s = g.tp(d - 1);
+    const WeakTp w = g.weak(3);
+    const std::string at = "seed " + std::to_string(seed) + ": ";
+    const TermNames nn = names_of(n), sn = names_of(s);
+    auto expect_kept = [&](const std::string& what, auto run, const auto& target) {
+      auto r = outcome(run);
+      EXPECT_TRUE(r.value && *r.value == target && r.drawn == 0)
+          << at << what << ": " << (r.value ? show(*r.value) : r.message);
+    };
+    if (substitution_keeps_names(names_of(t), u.sym(), nn)) {
+      ++kept;
+      expect_kept("tm into tp " + ds_tp(t), [&] { return ref::h_sub_in_tp(n, w, u, t); }, t);
+    } else {
+      ++walked;
+    }
+    if (substitution_keeps_names(names_of(m), u.sym(), nn))
+      expect_kept("tm into tm " + ds_tm(m), [&] { return ref::h_sub_in_tm(n, w, u, m); }, m);
+    if (substitution_keeps_names(names_of(t), u.sym(), sn))
+      expect_kept("tp into tp " + ds_tp(t), [&] { return ref::h_sub_tp_in_tp(s, u, t); }, t);
+
+    // The cover: a query that the result's own names answer yes, the cover answers yes.
+    reset_uid_counter();
+    const std::uint64_t first = uid_draws;
+    std::optional<Tp> r;
+    try {
+      r = h_sub_in_tp(n, w, u, t);
+    } catch (const Failure&) {
+    }
+    if (!r) continue;
+    const TermNames exact = names_of(*r);
+    const TermNames cover = TermNames::after_substitution(names_of(t), u.sym(), nn, first);
+    for (const char* probe : {"x", "y", "w", "f", "z_3", "F", "G", "u_2", "z_2", "z_4"}) {
+      const Sym p = Sym::intern(probe);
+      EXPECT_TRUE(!exact.has_gen(p) || cover.has_gen(p)) << at << "gen " << probe;
+      const TermNames one = names_of(mk_var(Id::name(p)));
+      EXPECT_TRUE(!exact.binds_a_name_of(one) || cover.binds_a_name_of(one))
+          << at << "binder " << probe;
+    }
+  }
+  // Both outcomes are common, so the test says something about each.
+  EXPECT_GT(kept, 2000);
+  EXPECT_GT(walked, 2000);
+}
+
+// A memo in force gives every substitution of its solution the plain algorithm's outcome, over
+// a run of targets that share subterms, the counter running across the run.
+TEST(HSub, MemoKeepsTheAlgorithm) {
+  const Id u = Id::gen("u_2");
+  int mismatches = 0;
+  for (unsigned seed = 0; seed < 4000; ++seed) {
+    Random g(seed);
+    const int d = 1 + g.pick(3);
+    const Tm n = g.tm(d - 1);
+    const Tp s = g.tp(d - 1);
+    const WeakTp w = g.weak(3);
+    // Targets built from a few shared parts.
+    std::vector<Tp> parts{g.tp(d), g.tp(d), g.tp(d - 1)};
+    std::vector<Tm> tparts{g.tm(d), g.tm(d)};
+    std::vector<Tp> tps;
+    std::vector<Tm> tms;
+    for (int k = 0; k < 6; ++k) {
+      const Tp& a = parts[static_cast<std::size_t>(g.pick(3))];
+      const Tp& b = parts[static_cast<std::size_t>(g.pick(3))];
+      tps.push_back(g.pick(2) ? mk_pi(g.id(), a, b) : a);
+      tms.push_back(g.pick(2) ? mk_lam(g.id(), tparts[static_cast<std::size_t>(g.pick(2))])
+                              : tparts[static_cast<std::size_t>(g.pick(2))]);
+    }
+    const TermNames nn = names_of(n), sn = names_of(s);
+    auto run = [&](bool memo, bool type_solution) {
+      std::string out;
+      std::optional<SubstMemo> m;
+      if (memo && type_solution) m.emplace(s, u, &sn);
+      if (memo && !type_solution) m.emplace(n, w, u, &nn);
+      for (std::size_t k = 0; k < tps.size(); ++k) {
+        try {
+          if (type_solution) {
+            out += ds_tp(h_sub_tp_in_tp(s, u, tps[k]));
+          } else {
+            out += ds_tp(h_sub_in_tp(n, w, u, tps[k]));
+            out += " / " + ds_tm(h_sub_in_tm(n, w, u, tms[k]));
+          }
+        } catch (const Failure& f) {
+          out += "fails: " + f.message();
+        }
+        out += " @" + std::to_string(uid_counter) + "\n";
+      }
+      return out;
+    };
+    for (bool type_solution : {false, true}) {
+      reset_uid_counter();
+      const std::string with = run(true, type_solution);
+      reset_uid_counter();
+      const std::string without = run(false, type_solution);
+      if (with != without && ++mismatches <= 5)
+        ADD_FAILURE() << "seed " << seed << "\n with memo:\n" << with << " without:\n" << without;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sigcheck

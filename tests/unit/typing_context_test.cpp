@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <type_traits>
 
 #include "failure.h"
 #include "support.h"
@@ -16,7 +18,7 @@ const std::string SEP = ",\n\t\t\t\t\t\t\t\t\t\t ";
 
 Id N(const char* s) { return Id::name(s); }
 Id G(const char* s) { return Id::gen(s); }
-Sym S(const char* s) { return Sym::intern(s); }
+Sym S(const std::string& s) { return Sym::intern(s); }
 Tm var(const char* h) { return mk_var(N(h)); }
 Tm app(const Id& h, std::vector<Tm> args) { return mk_head_spine(h, Spine(std::move(args))); }
 Tp fam(const Id& h, std::vector<Tm> args = {}) { return mk_family_app(h, Spine(std::move(args))); }
@@ -892,6 +894,215 @@ TEST(TypingContextSolve, QueuedEquationsFirstPairNewest) {
             (std::vector<std::string>{"[=tm]m = n : a[]", "[=tm]p = q : b[]", "[r]x : nat"}));
   EXPECT_TRUE(add_unification_equations_tp(base, {}).same_list(base));
   EXPECT_TRUE(add_unification_equations_tm(base, {}).same_list(base));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Solutions against the plain algorithm: every entry rebuilt, oldest first, and instantiation
+// substituting every solution in creation order, on random contexts. The library skips entries
+// by their names and shares rebuilt subterms; contexts, messages and names drawn must agree.
+
+namespace plain {
+
+Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
+  const Sym us = Sym::intern(u);
+  const Id g = Id::gen(us);
+  bool found = false;
+  for (const CtxEntry* e : ctx.entries())
+    if (e->kind == EntryKind::CtxUvar && e->text == us) {
+      if (e->res.is_resolved())
+        fail("tcc100: Already resolved metavar " + u + " as " + ds_uvar_res(e->res) +
+             "\n when attempting to resolve " + u + " as " + ds_uvar_res(res));
+      found = true;
+    }
+  std::vector<const CtxEntry*> es = ctx.entries();
+  Ctx out;
+  for (auto it = es.rbegin(); it != es.rend(); ++it) {
+    CtxEntry e = **it;
+    switch (e.kind) {
+      case EntryKind::CtxRegular:
+      case EntryKind::CtxFree:
+        e.tp = subst_uvar_in_tp(res, g, e.tp);
+        break;
+      case EntryKind::CtxUvar:
+        e.res = e.text == us ? res : subst_uvar_in_uvar(res, g, e.res);
+        break;
+      case EntryKind::CtxEqTp:
+        e.tp2 = subst_uvar_in_tp(res, g, e.tp2);
+        e.tp = subst_uvar_in_tp(res, g, e.tp);
+        break;
+      case EntryKind::CtxEqTm:
+        e.tp = subst_uvar_in_tp(res, g, e.tp);
+        e.tm2 = subst_uvar_in_tm(res, g, e.tm2);
+        e.tm = subst_uvar_in_tm(res, g, e.tm);
+        break;
+    }
+    e.names = Rc<EntryNames>();
+    out = out.push(e);
+  }
+  if (!found) fail("tcc158: resolution of univar not present in context");
+  return out;
+}
+
+template <class T>
+T instantiate(const Ctx& ctx, const T& t) {
+  std::vector<const CtxEntry*> es = ctx.entries();
+  T out = t;
+  for (auto it = es.rbegin(); it != es.rend(); ++it) {
+    const CtxEntry& e = **it;
+    if (e.kind != EntryKind::CtxUvar || !e.res.is_resolved()) continue;
+    if constexpr (std::is_same_v<T, Tp>)
+      out = subst_uvar_in_tp(e.res, Id::gen(e.text), out);
+    else
+      out = subst_uvar_in_tm(e.res, Id::gen(e.text), out);
+  }
+  return out;
+}
+
+}  // namespace plain
+
+// Terms over a few names that binders capture (x, E) and three metavariables, whose solutions
+// mention free names.
+class RandomCtx {
+ public:
+  explicit RandomCtx(unsigned seed) : rng_(seed) {}
+  int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  Id binder() {
+    static const Id pool[] = {N("x"), N("E"), N("y"), Id::placeholder()};
+    return pool[pick(4)];
+  }
+  Id head() {
+    static const Id pool[] = {N("x"), N("E"), N("c"), G("u_2"), G("u_3"), G("u_4"), G("u_5")};
+    return pool[pick(7)];
+  }
+  Tm tm(int d) {
+    if (d <= 0 || pick(3) == 0) return mk_var(head());
+    if (pick(3) == 0) return mk_lam(binder(), tm(d - 1));
+    std::vector<Tm> args;
+    for (int k = pick(3); k > 0; --k) args.push_back(tm(d - 1));
+    return mk_head_spine(head(), Spine(std::move(args)));
+  }
+  Tp tp(int d) {
+    if (d > 0 && pick(3) == 0) return mk_pi(binder(), tp(d - 1), tp(d - 1));
+    static const Id fams[] = {N("nat"), N("F"), G("u_2"), G("u_3")};
+    std::vector<Tm> args;
+    for (int k = pick(3); k > 0; --k) args.push_back(tm(d - 1));
+    return mk_family_app(fams[pick(4)], Spine(std::move(args)));
+  }
+  UvarRes res() {
+    switch (pick(3)) {
+      case 0:
+        return UvarRes::unresolved();
+      case 1:
+        return UvarRes::resolved_tp(tp(2));
+      default:
+        return UvarRes::resolved_tm(tm(2), tp(1));
+    }
+  }
+  Ctx ctx() {
+    Ctx c;
+    // Shared parts, as abstraction shares the types of variables among entries.
+    const Tp shared_tp = tp(2);
+    const Tm shared_tm = tm(2);
+    const char* uvars[] = {"u_2", "u_3", "u_4"};
+    // Long enough, and with enough solutions, for the library to judge by names: solved
+    // metavariables of their own names, older than the rest.
+    for (int k = 5; k < 25; ++k)
+      c = c.push(CtxEntry::uvar(S("u_" + std::to_string(k)), UvarSort::UvarTm,
+                                pick(2) ? UvarRes::resolved_tp(tp(2))
+                                        : UvarRes::resolved_tm(tm(2), tp(1))));
+    for (int k = 0, n = 20 + pick(16); k < n; ++k) {
+      Tp a = pick(2) ? shared_tp : tp(2);
+      if (pick(3) == 0) a = mk_pi(binder(), shared_tp, a);
+      switch (pick(6)) {
+        case 0:
+          c = c.push(CtxEntry::regular(binder().is_name() ? binder() : N("x"), a));
+          break;
+        case 1:
+          c = c.push(CtxEntry::free(S("E"), a));
+          break;
+        case 2:
+          c = c.push(CtxEntry::uvar(S(uvars[pick(3)]), UvarSort::UvarTm, res()));
+          break;
+        case 3:
+          c = c.push(CtxEntry::eq_tp(a, tp(2)));
+          break;
+        case 4:
+          c = c.push(CtxEntry::eq_tm(pick(2) ? shared_tm : tm(2), tm(2), a, {}));
+          break;
+        default:
+          c = c.push(CtxEntry::regular(G(uvars[pick(3)]), a));
+          break;
+      }
+    }
+    return c;
+  }
+
+ private:
+  std::mt19937 rng_;
+};
+
+template <class F>
+std::string run_shown(F&& f) {
+  reset_uid_counter();
+  std::string out;
+  try {
+    out = f();
+  } catch (const Failure& e) {
+    out = "fails: " + e.message();
+  }
+  return out + " @" + std::to_string(uid_counter);
+}
+
+std::string joined(const Ctx& c) {
+  std::string out;
+  for (const std::string& s : shown(c)) out += s + "\n";
+  return out;
+}
+
+TEST(TypingContextSolve, MatchesThePlainAlgorithm) {
+  int mismatches = 0;
+  for (unsigned seed = 0; seed < 1500 && mismatches < 5; ++seed) {
+    RandomCtx g(seed);
+    Ctx c = g.ctx();
+    const char* u = g.pick(2) ? "u_2" : "u_3";
+    // Mostly an unresolved metavariable whose entry is there.
+    if (g.pick(4)) c = c.push(CtxEntry::uvar(S(u), UvarSort::UvarTm, UvarRes::unresolved()));
+    const UvarRes sol = g.pick(2) ? UvarRes::resolved_tp(g.tp(2))
+                                  : UvarRes::resolved_tm(g.tm(2), g.tp(1));
+    const Tp t = g.tp(3);
+    const Tm m = g.tm(3);
+    auto check = [&](const std::string& what, const std::string& lib, const std::string& ref) {
+      if (lib == ref) return;
+      ++mismatches;
+      ADD_FAILURE() << "seed " << seed << ": " << what << "\n library:\n"
+                    << lib << "\n plain:\n"
+                    << ref;
+    };
+    // Twice over the same context: the second pass meets the names the first one kept.
+    for (int pass = 0; pass < 2; ++pass) {
+      check("resolve", run_shown([&] { return joined(resolve_metavar(c, u, sol)); }),
+            run_shown([&] { return joined(plain::resolve_metavar(c, u, sol)); }));
+      check("instantiate tp", run_shown([&] { return ds_tp(instantiate_metavar_tp(c, t)); }),
+            run_shown([&] { return ds_tp(plain::instantiate(c, t)); }));
+      check("instantiate tm", run_shown([&] { return ds_tm(instantiate_metavar_tm(c, m)); }),
+            run_shown([&] { return ds_tm(plain::instantiate(c, m)); }));
+    }
+    // A chain of solutions, each on the context the one before left.
+    std::string lib, ref;
+    Ctx a = c, b = c;
+    for (const char* v : {"u_2", "u_3", "u_4"}) {
+      const UvarRes r = UvarRes::resolved_tm(g.tm(2), g.tp(1));
+      lib += run_shown([&] {
+        a = resolve_metavar(a, v, r);
+        return joined(a);
+      });
+      ref += run_shown([&] {
+        b = plain::resolve_metavar(b, v, r);
+        return joined(b);
+      });
+    }
+    check("chain", lib, ref);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
