@@ -150,9 +150,10 @@ bool operator==(const CtxEntry& a, const CtxEntry& b);
 //
 // For lookups: `bound` is the or of the bloom bits of the texts of every binding at or below
 // the cell, so a walk stops where no older binding can match; `var_bound` the same for the
-// variables alone, which is all that a text no metavariable has needs to search. A binding cell counts itself in
-// its text's Sym::binders while it lives, and the live binding cells of one text form a list,
-// newest first, from Sym::last_binder through `older_same` (with `newer_same` back).
+// variables alone, which is all that a search for a text that no metavariable has needs. A
+// binding cell counts itself in its text's Sym::binders while it lives, and the live binding
+// cells of one text form a list, newest first, from Sym::last_binder through `older_same` (with
+// `newer_same` back).
 // `depth` counts the cells at or below, and `jump` points at an older cell so that the cell of
 // a given depth below is reached in logarithmic time (skew-binary jumps): a text that only one
 // live cell binds is found by asking whether that cell lies below.
