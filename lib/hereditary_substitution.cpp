@@ -1,6 +1,7 @@
 #include "hereditary_substitution.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -343,6 +344,62 @@ std::string line_feed_tp(const Spine& sp, const Tp& s0) {
 
 }  // namespace
 
+namespace {
+
+// The results of one memo, keyed by the target node: open addressing on the address, at most
+// half full. A batch fills one with thousands of results and drops it at once, so the entries
+// live in one array rather than one allocation each. The handles keep both nodes alive, so no
+// address is reused while the memo lives.
+template <class T>
+class NodeMemo {
+ public:
+  const T* find(const T& from) const {
+    if (slots_.empty()) return nullptr;
+    const void* key = from.node();
+    for (std::size_t i = slot(key);; i = (i + 1) & (slots_.size() - 1)) {
+      const Slot& s = slots_[i];
+      if (!s.key) return nullptr;
+      if (s.key == key) return &s.to;
+    }
+  }
+  // Keeps the first result recorded for a node.
+  void add(const T& from, const T& to) {
+    if (2 * (used_ + 1) > slots_.size()) grow();
+    const void* key = from.node();
+    std::size_t i = slot(key);
+    for (; slots_[i].key; i = (i + 1) & (slots_.size() - 1))
+      if (slots_[i].key == key) return;
+    slots_[i] = Slot{key, from, to};
+    ++used_;
+  }
+
+ private:
+  struct Slot {
+    const void* key = nullptr;
+    T from, to;
+  };
+  std::size_t slot(const void* key) const {
+    auto h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
+    h *= 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h >> 20) & (slots_.size() - 1);
+  }
+  void grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.clear();
+    slots_.resize(old.empty() ? 64 : 2 * old.size());
+    for (Slot& s : old) {
+      if (!s.key) continue;
+      std::size_t i = slot(s.key);
+      while (slots_[i].key) i = (i + 1) & (slots_.size() - 1);
+      slots_[i] = std::move(s);
+    }
+  }
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+};
+
+}  // namespace
+
 struct SubstMemo::Impl {
   Impl* outer;
   bool tm_solution;  // n at a for x; otherwise the type s for x
@@ -351,8 +408,8 @@ struct SubstMemo::Impl {
   Id x;
   const TermNames* names;  // the solution's, when exact
   // Keyed by the target node; the handles keep both nodes alive, so no address is reused.
-  std::unordered_map<const void*, std::pair<Tm, Tm>> tms;
-  std::unordered_map<const void*, std::pair<Tp, Tp>> tps;
+  NodeMemo<Tm> tms;
+  NodeMemo<Tp> tps;
 };
 
 namespace {
@@ -387,9 +444,8 @@ bool captures(const Id& y, const Tp& s) {
 }
 
 template <class T>
-const T* memo_find(const std::unordered_map<const void*, std::pair<T, T>>& map, const T& t) {
-  auto it = map.find(t.node());
-  return it == map.end() ? nullptr : &it->second.second;
+const T* memo_find(const NodeMemo<T>& map, const T& t) {
+  return map.find(t);
 }
 
 }  // namespace
@@ -594,19 +650,33 @@ TermNames TermNames::after_substitution(const TermNames& target, Sym u,
                                         const TermNames& solution, std::uint64_t first_draw) {
   // u stays: a Gen binder of its name (which no real term has) would keep occurrences of it.
   (void)u;
+  // Both inputs are sealed, so each list is the union of two sorted lists without repeats:
+  // merged in one pass, it comes out as seal() would have made it.
+  auto unite = [](const std::vector<Sym>& a, const std::vector<Sym>& b) {
+    std::vector<Sym> out;
+    out.reserve(a.size() + b.size());
+    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    return out;
+  };
   TermNames out;
-  out.gens_ = target.gens_;
-  out.gens_.insert(out.gens_.end(), solution.gens_.begin(), solution.gens_.end());
-  out.names_ = target.names_;
-  out.names_.insert(out.names_.end(), solution.names_.begin(), solution.names_.end());
-  out.binders_ = target.binders_;
-  out.binders_.insert(out.binders_.end(), solution.binders_.begin(), solution.binders_.end());
+  out.gens_ = unite(target.gens_, solution.gens_);
+  out.names_ = unite(target.names_, solution.names_);
+  out.binders_ = unite(target.binders_, solution.binders_);
   // The names drawn meanwhile may bind anywhere in the result (renamed or new binders); the
   // counter ran from first_draw's value, one step per draw.
   const std::uint64_t drawn = uid_draws - first_draw;
-  for (std::uint64_t i = 0; i < drawn; ++i)
-    out.binders_.push_back(Sym::intern("z_" + std::to_string(uid_counter - i)));
-  out.seal();
+  if (drawn != 0) {
+    std::vector<Sym> fresh;
+    for (std::uint64_t i = 0; i < drawn; ++i)
+      fresh.push_back(Sym::intern("z_" + std::to_string(uid_counter - i)));
+    std::sort(fresh.begin(), fresh.end());
+    fresh.erase(std::unique(fresh.begin(), fresh.end()), fresh.end());
+    for (Sym s : fresh) out.binders_bloom_ |= s.bloom();
+    out.binders_ = unite(out.binders_, fresh);
+  }
+  out.gens_bloom_ = target.gens_bloom_ | solution.gens_bloom_;
+  out.names_bloom_ = target.names_bloom_ | solution.names_bloom_;
+  out.binders_bloom_ |= target.binders_bloom_ | solution.binders_bloom_;
   return out;
 }
 
@@ -775,7 +845,7 @@ Tm h_sub_in_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
         if constexpr (debug_hsub) trace_line("h_sub " + what_tm(n, a, x, cur));
       },
       [&](Failure& f, const Tm& received) { f.append(line_tm(n, a, x, received)); });
-  if (memo && draws == uid_draws) memo->tms.emplace(m.node(), std::pair<Tm, Tm>(m, r));
+  if (memo && draws == uid_draws) memo->tms.add(m, r);
   return r;
 }
 
@@ -804,7 +874,7 @@ Tp h_sub_in_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
         if constexpr (debug_hsub) trace_line("h_sub " + what_tp(n, a, x, cur));
       },
       [&](Failure& f, const Tp& received) { f.append(line_tp(n, a, x, received)); });
-  if (memo && draws == uid_draws) memo->tps.emplace(t.node(), std::pair<Tp, Tp>(t, r));
+  if (memo && draws == uid_draws) memo->tps.add(t, r);
   return r;
 }
 
@@ -831,7 +901,7 @@ Tp h_sub_tp_in_tp(const Tp& s, const Id& x, const Tp& t) {
         return leaf;
       },
       [&](const Tp& dom) { return h_sub_tp_in_tp(s, x, dom); }, [](const Tp&) {}, context);
-  if (memo && draws == uid_draws) memo->tps.emplace(t.node(), std::pair<Tp, Tp>(t, r));
+  if (memo && draws == uid_draws) memo->tps.add(t, r);
   return r;
 }
 
