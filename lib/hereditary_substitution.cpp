@@ -76,18 +76,6 @@ bool uncapturable(const Tm& n) {
   return last.answer;
 }
 
-// A substitution of n for x into a subterm that x does not occur in, and whose binders cannot
-// capture n's variables, renames nothing, draws no name and cannot fail: the subterm comes back
-// as it is, as the walk would return it.
-//
-// The bare x itself (feeding a spine of variables into binders of the same names) captures
-// nothing either: only a binder named x could, and such a binder ends the walk first.
-bool substitution_keeps(std::uint64_t heads, const Tm& n, const Id& x) {
-  if (debug_hsub || may_hold(heads, x)) return false;
-  if (n.is_head_spine() && n.head() == x && n.spine().empty()) return true;
-  return uncapturable(n);
-}
-
 // The one-binder weak type that feeding uses to expand a head-spine.
 const WeakTp& base_arrow() {
   static const WeakTp* w = new WeakTp(mk_warrow(mk_wbase(), mk_wbase()));
@@ -410,6 +398,10 @@ struct SubstMemo::Impl {
   // Keyed by the target node; the handles keep both nodes alive, so no address is reused.
   NodeMemo<Tm> tms;
   NodeMemo<Tp> tps;
+  // names->unbound_everywhere(), as last worked out, and Sym::births() then: it holds until a
+  // text without live binders gains one.
+  bool unbound = false;
+  std::uint64_t unbound_births = UINT64_MAX;
 };
 
 namespace {
@@ -441,6 +433,28 @@ bool captures(const Id& y, const Tp& s) {
   if (m && m->names && !m->tm_solution && m->solution == s.node())
     return y.is_name() && m->names->has_free_name(y.sym());
   return occurs_in_tp(y, s);
+}
+
+// A substitution of n for x into a subterm that x does not occur in, and whose binders cannot
+// capture n's variables, renames nothing, draws no name and cannot fail: the subterm comes back
+// as it is, as the walk would return it.
+//
+// The bare x itself (feeding a spine of variables into binders of the same names) captures
+// nothing either: only a binder named x could, and such a binder ends the walk first.
+bool substitution_keeps(std::uint64_t heads, const Tm& n, const Id& x) {
+  if (debug_hsub || may_hold(heads, x)) return false;
+  if (n.is_head_spine() && n.head() == x && n.spine().empty()) return true;
+  // A memo of this solution knows its exact names: however large the solution, no binder can
+  // capture it when no live binder has the text of one of its free heads.
+  if (SubstMemo::Impl* m = current_memo;
+      m && m->names && m->tm_solution && m->solution == n.node()) {
+    if (m->unbound_births != Sym::births()) {
+      m->unbound = m->names->unbound_everywhere();
+      m->unbound_births = Sym::births();
+    }
+    if (m->unbound) return true;
+  }
+  return uncapturable(n);
 }
 
 template <class T>
@@ -620,10 +634,16 @@ bool TermNames::has_gen(Sym s) const {
   if ((gens_bloom_ & s.bloom()) != s.bloom()) return false;
   return std::binary_search(gens_.begin(), gens_.end(), s);
 }
+
+bool TermNames::unbound_everywhere() const {
+  auto unbound = [](Sym s) { return s.term_binders() == 0; };
+  return std::all_of(gens_.begin(), gens_.end(), unbound) &&
+         std::all_of(names_.begin(), names_.end(), unbound);
+}
+
 bool TermNames::has_free_name(Sym s) const {
   return std::binary_search(names_.begin(), names_.end(), s);
 }
-
 
 // The shorter list is looked up in the longer: a solution has few free names, and an entry
 // asked about it may bind hundreds. A text that no live lambda or Pi type binds is bound by no

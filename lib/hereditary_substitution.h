@@ -77,6 +77,9 @@ class TermNames {
   bool exact() const { return exact_; }
   // No Gen head and no binder: no substitution of a solution changes such a term.
   bool inert() const { return gens_.empty() && binders_.empty(); }
+  // Whether no live lambda or Pi type binds the text of a Gen head or a free Name head here,
+  // so that no binder anywhere can capture a variable of these terms. Needs exact().
+  bool unbound_everywhere() const;
   // Whether some binder here has the text of a free Name head or a Gen head of `of`.
   bool binds_a_name_of(const TermNames& of) const;
   // A cover of the names of what substituting a solution with the names `solution` for Gen u

@@ -1147,8 +1147,14 @@ TEST(HSub, MemoKeepsTheAlgorithm) {
       tms.push_back(g.pick(2) ? mk_lam(g.id(), tparts[static_cast<std::size_t>(g.pick(2))])
                               : tparts[static_cast<std::size_t>(g.pick(2))]);
     }
-    const TermNames nn = names_of(n), sn = names_of(s);
-    auto run = [&](bool memo, bool type_solution) {
+    // Also a solution too large for a quick look to rule out capture, whose free names are
+    // mostly bound nowhere: the memo's names then decide that no binder can capture it.
+    std::vector<Tm> many{g.tm(1)};
+    for (int k = 0; k < 20; ++k) many.push_back(mk_var(Id::name("free" + std::to_string(k))));
+    const Tm big = mk_lam(g.id(), mk_head_spine(g.id(), Spine(std::move(many))));
+    const TermNames sn = names_of(s);
+    auto run = [&](bool memo, bool type_solution, const Tm& n) {
+      const TermNames nn = names_of(n);
       std::string out;
       std::optional<SubstMemo> m;
       if (memo && type_solution) m.emplace(s, u, &sn);
@@ -1168,11 +1174,13 @@ TEST(HSub, MemoKeepsTheAlgorithm) {
       }
       return out;
     };
-    for (bool type_solution : {false, true}) {
+    for (int c = 0; c < 3; ++c) {
+      const bool type_solution = c == 1;
+      const Tm& sol = c == 2 ? big : n;
       reset_uid_counter();
-      const std::string with = run(true, type_solution);
+      const std::string with = run(true, type_solution, sol);
       reset_uid_counter();
-      const std::string without = run(false, type_solution);
+      const std::string without = run(false, type_solution, sol);
       if (with != without && ++mismatches <= 5)
         ADD_FAILURE() << "seed " << seed << "\n with memo:\n" << with << " without:\n" << without;
     }
