@@ -244,6 +244,33 @@ void replay(const AbsMemo::Walked& w, Implicits& imps) {
   }
 }
 
+// Drops the events that a replay passes over without effect: a kept walk without candidates
+// (its replay returns at once) and a head that is no candidate together with the start of its
+// walk (a start only notes the length of the list for its own end). The rest is replayed as
+// before, since no dropped event touches the list or the listed names; a walk kept inside many
+// others would otherwise be replayed, to no effect, once for every walk around it.
+void keep_effects(std::vector<AbsMemo::Event>& events) {
+  std::vector<std::size_t> starts;  // the open starts
+  std::vector<bool> drop(events.size(), false);
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const AbsMemo::Event& e = events[i];
+    if (e.again) {
+      drop[i] = e.again->candidates.empty();
+    } else if (!e.end) {
+      starts.push_back(i);
+    } else {
+      if (starts.empty()) return;  // not a whole walk: kept as it is
+      if (!e.candidate) drop[i] = drop[starts.back()] = true;
+      starts.pop_back();
+    }
+  }
+  if (!starts.empty()) return;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < events.size(); ++i)
+    if (!drop[i]) events[n++] = std::move(events[i]);
+  events.resize(n);
+}
+
 // with_new_name, the binding made once per (context, binder, domain) while a memo is kept.
 template <class F>
 auto abs_with_new_name(const Ctx& ctx, const Id& x, const Tp& d, F&& f) -> decltype(f(ctx)) {
@@ -296,6 +323,7 @@ std::pair<Ctx, Tp> abs_tp(const Ctx& ctx, const Tp& a, Implicits& imps, const Si
     }
     std::sort(w.candidates.begin(), w.candidates.end(), id_less);
     w.candidates.erase(std::unique(w.candidates.begin(), w.candidates.end()), w.candidates.end());
+    keep_effects(w.events);
     // Its events now stand as one in the log of any walk around it.
     abs_memo->log.resize(start);
     const AbsMemo::Walked& kept = abs_memo->walked.emplace(key, std::move(w)).first->second;
