@@ -110,6 +110,13 @@ class Id {
   std::uintptr_t bits_;
 };
 
+// Hashes an identifier by its text and kind, as its equality compares them.
+struct IdHash {
+  std::size_t operator()(const Id& x) const {
+    return x.sym().hash() * 3 + static_cast<std::size_t>(x.kind());
+  }
+};
+
 // ---------------------------------------------------------------------------------------------
 // Intrusive reference counting, single-threaded. Node types derive from Node and pass their
 // deleter; release() defers nested frees to a work list so destruction never recurses.

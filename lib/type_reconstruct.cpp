@@ -418,12 +418,6 @@ Ctx abs_spine(const Ctx& ctx, const Spine& sp, const Tp& t, Implicits& imps, std
       });
 }
 
-struct IdHash {
-  std::size_t operator()(const Id& x) const {
-    return x.sym().hash() * 3 + static_cast<std::size_t>(x.kind());
-  }
-};
-
 }  // namespace
 
 // ----- Judgements -----

@@ -27,12 +27,6 @@ const char kPiAtomic[] = "no unification between a pi and an atomic type";
 // applied to every variable in scope, so these lists grow with the context.
 constexpr std::size_t kSmallList = 16;
 
-struct IdHash {
-  std::size_t operator()(const Id& x) const {
-    return x.sym().hash() * 3 + static_cast<std::size_t>(x.kind());
-  }
-};
-
 bool member(const Id& x, const std::vector<Id>& l) {
   for (const Id& y : l)
     if (y == x) return true;

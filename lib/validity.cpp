@@ -56,12 +56,6 @@ std::string guarded_line(const std::vector<Id>& path, const Tm& m) {
 // or names drawn before).
 constexpr std::size_t kNever = SIZE_MAX;
 
-struct IdHash {
-  std::size_t operator()(const Id& x) const {
-    return x.sym().hash() * 3 + static_cast<std::size_t>(x.kind());
-  }
-};
-
 }  // namespace
 
 struct GuardMemory::Walks {
