@@ -159,7 +159,8 @@ void rules(long n, std::string& out) {
       "ev_s : ev E V -> ev (s E) (s V).\ncode : type.\nnil : code.\nop : exp -> code -> code.\n"
       "app : code -> code -> code -> type.\napp_nil : app nil C C.\n"
       "app_op : app C1 C2 C3 -> app (op E C1) C2 (op E C3).\ncomp : ev E V -> code -> type.\n"
-      "comp_z : comp ev_z (op z nil).\ncomp_s : app C1 (op z nil) C -> comp D1 C1 -> comp (ev_s D1) C.";
+      "comp_z : comp ev_z (op z nil).\ncomp_s : app C1 (op z nil) C -> comp D1 C1 -> comp (ev_s "
+      "D1) C.";
   for (long k = 1; k <= n; ++k) {
     std::string t = "t";
     t += std::to_string(k);
@@ -216,8 +217,8 @@ bool blowup_shape(const std::string& name, long n, std::string& out) {
   auto compared = [&](std::string_view d) {
     std::string top(d);
     top += num(n);
-    put(out, {"e : s -> s -> type. r : {x : s} e x x. k : e ", top, " ", top,
-              " -> type. m : k (r ", top, ").\n"});
+    put(out, {"e : s -> s -> type. r : {x : s} e x x. k : e ", top, " ", top, " -> type. m : k (r ",
+              top, ").\n"});
   };
   auto family = [&] {
     out = "nat : type.\nT : ";

@@ -25,8 +25,8 @@ constexpr std::string_view kConstants[] = {"nat", "z", "s", "stream", "scons", "
 // Bound variables and, capitalised, implicit parameters; "z" and "s" also name constants.
 constexpr std::string_view kVariables[] = {"x", "y", "w", "z", "s", "N", "M", "X", "Y", "A"};
 // Everything the lexer can produce, for the wild choices.
-constexpr std::string_view kTokens[] = {"(",  ")",    "{",      "}", "[", "]", ".",
-                                        ":",  "::",   "=",      "_", "->", "%", "%% c\n",
+constexpr std::string_view kTokens[] = {"(",    ")",      "{", "}", "[",   "]",  ".",
+                                        ":",    "::",     "=", "_", "->",  "%",  "%% c\n",
                                         "type", "cotype", "x", "N", "nat", "\r", "-"};
 
 constexpr std::string_view kPrelude =

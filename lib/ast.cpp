@@ -276,7 +276,6 @@ Spine::Spine(std::vector<Tm> items) {
   node_ = Rc<SpineNode>(new SpineNode(std::move(items), heads));
 }
 
-
 Spine Spine::drop_front(std::size_t i) const {
   if (i >= len_) return Spine();
   Spine r = *this;
@@ -297,7 +296,6 @@ Spine Spine::append(const Tm& m) const {
   v.push_back(m);
   return Spine(std::move(v));
 }
-
 
 // ---------------------------------------------------------------------------------------------
 // Tm.

@@ -465,13 +465,25 @@ const T* memo_find(const NodeMemo<T>& map, const T& t) {
 }  // namespace
 
 SubstMemo::SubstMemo(const Tm& n, const WeakTp& a, const Id& x, const TermNames* names)
-    : impl_(new Impl{current_memo, true, n.node(), a.node(), x,
-                     names && names->exact() ? names : nullptr, {}, {}}) {
+    : impl_(new Impl{current_memo,
+                     true,
+                     n.node(),
+                     a.node(),
+                     x,
+                     names && names->exact() ? names : nullptr,
+                     {},
+                     {}}) {
   current_memo = impl_;
 }
 SubstMemo::SubstMemo(const Tp& s, const Id& x, const TermNames* names)
-    : impl_(new Impl{current_memo, false, s.node(), nullptr, x,
-                     names && names->exact() ? names : nullptr, {}, {}}) {
+    : impl_(new Impl{current_memo,
+                     false,
+                     s.node(),
+                     nullptr,
+                     x,
+                     names && names->exact() ? names : nullptr,
+                     {},
+                     {}}) {
   current_memo = impl_;
 }
 SubstMemo::~SubstMemo() {
@@ -666,8 +678,8 @@ bool TermNames::binds_one_of(const std::vector<Sym>& texts, std::uint64_t bloom)
   return false;
 }
 
-TermNames TermNames::after_substitution(const TermNames& target, Sym u,
-                                        const TermNames& solution, std::uint64_t first_draw) {
+TermNames TermNames::after_substitution(const TermNames& target, Sym u, const TermNames& solution,
+                                        std::uint64_t first_draw) {
   // u stays: a Gen binder of its name (which no real term has) would keep occurrences of it.
   (void)u;
   // Both inputs are sealed, so each list is the union of two sorted lists without repeats:

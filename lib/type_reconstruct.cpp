@@ -152,7 +152,7 @@ struct AbsMemo {
   };
   std::unordered_map<Key, Walked, KeyHash> walked;
   std::unordered_map<Key, std::pair<Tp, Ctx>, KeyHash> bindings;  // domain, context with it
-  std::vector<Event> log;  // the heads met so far, in order
+  std::vector<Event> log;                                         // the heads met so far, in order
   std::vector<Id> listed;  // the names in the list of implicit parameters, sorted
   // Walks of types so far: a small type is not worth the bookkeeping, so the memo starts only
   // past a number of them (a walk taken again is then found from its second time on).
@@ -276,12 +276,12 @@ template <class F>
 auto abs_with_new_name(const Ctx& ctx, const Id& x, const Tp& d, F&& f) -> decltype(f(ctx)) {
   AbsMemo* abs_memo = memo_on();
   if (!abs_memo || x.is_placeholder()) return with_new_name(ctx, x, d, f);
-  const AbsMemo::Key key{ctx.cell(), d.node(), std::hash<std::string_view>()(x.text()) ^
-                                                    static_cast<std::uintptr_t>(x.kind())};
+  const AbsMemo::Key key{
+      ctx.cell(), d.node(),
+      std::hash<std::string_view>()(x.text()) ^ static_cast<std::uintptr_t>(x.kind())};
   auto it = abs_memo->bindings.find(key);
   if (it == abs_memo->bindings.end() || !it->second.first.same_node(d) ||
-      it->second.second.rest().cell() != ctx.cell() ||
-      it->second.second.front().id != x) {
+      it->second.second.rest().cell() != ctx.cell() || it->second.second.front().id != x) {
     it = abs_memo->bindings
              .insert_or_assign(key, std::pair<Tp, Ctx>(d, ctx.push(CtxEntry::regular(x, d))))
              .first;
@@ -346,10 +346,11 @@ std::pair<Ctx, Tp> abs_tp_walk(const Ctx& ctx, const Tp& a, Implicits& imps, con
             return {ctx, a};
           case TpKind::Pi: {
             auto [ctx1, d1] = abs_tp(ctx, a.domain(), imps, sig);
-            return abs_with_new_name(ctx1, a.binder(), d1, [&, &d1 = d1](const Ctx& c) -> std::pair<Ctx, Tp> {
-              auto [c2, b1] = abs_tp(c, a.pi_body(), imps, sig);
-              return {c2, mk_pi(a.binder(), d1, b1)};
-            });
+            return abs_with_new_name(ctx1, a.binder(), d1,
+                                     [&, &d1 = d1](const Ctx& c) -> std::pair<Ctx, Tp> {
+                                       auto [c2, b1] = abs_tp(c, a.pi_body(), imps, sig);
+                                       return {c2, mk_pi(a.binder(), d1, b1)};
+                                     });
           }
           case TpKind::FamilyApp:
             break;
@@ -380,11 +381,11 @@ std::pair<Ctx, Tm> abs_tm(const Ctx& ctx, const Tm& m, const Tp& a, Implicits& i
         if (m.is_lam() && a.is_pi()) {
           auto [z, b1, c1] = unify_bnd_tm_tp({m.binder(), m.body()}, {a.binder(), a.pi_body()});
           // The domain is bound as it stands: the walk of the enclosing type covers it.
-          return with_new_name(ctx, z, a.domain(), [&, &z = z, &b1 = b1, &c1 = c1](const Ctx& c)
-                                                       -> std::pair<Ctx, Tm> {
-            auto [c2, b2] = abs_tm(c, b1, c1, imps, sig);
-            return {c2, mk_lam(z, b2)};
-          });
+          return with_new_name(ctx, z, a.domain(),
+                               [&, &z = z, &b1 = b1, &c1 = c1](const Ctx& c) -> std::pair<Ctx, Tm> {
+                                 auto [c2, b2] = abs_tm(c, b1, c1, imps, sig);
+                                 return {c2, mk_lam(z, b2)};
+                               });
         }
         if (m.is_head_spine() && a.is_pi()) {
           // An argument that reconstruction checked against a type metavariable later solved
@@ -434,11 +435,11 @@ std::pair<Ctx, Tp> tr_kind(const Tp& k, const Ctx& ctx, const SigPair& sig) {
         if (is_sort(k)) return {ctx, k};
         if (!k.is_pi()) fail("tr_kind: not a kind");
         auto [ctx1, a1] = tr_type_cotype(k.domain(), ctx, sig);
-        return with_new_name(ctx1, k.binder(), a1, [&, &a1 = a1](const Ctx& c)
-                                                       -> std::pair<Ctx, Tp> {
-          auto [c2, b1] = tr_kind(k.pi_body(), c, sig);
-          return {c2, mk_pi(k.binder(), a1, b1)};
-        });
+        return with_new_name(ctx1, k.binder(), a1,
+                             [&, &a1 = a1](const Ctx& c) -> std::pair<Ctx, Tp> {
+                               auto [c2, b1] = tr_kind(k.pi_body(), c, sig);
+                               return {c2, mk_pi(k.binder(), a1, b1)};
+                             });
       });
 }
 
@@ -461,10 +462,11 @@ std::pair<Ctx, Tp> tr_type_cotype(const Tp& a, const Ctx& ctx, const SigPair& si
                 "kind, cannot quantify over kinds");
           case TpKind::Pi: {
             auto [ctx1, d1] = tr_type_cotype(a.domain(), ctx, sig);
-            return with_new_name(ctx1, a.binder(), d1, [&, &d1 = d1](const Ctx& c) -> std::pair<Ctx, Tp> {
-              auto [c2, b1] = tr_type_cotype(a.pi_body(), c, sig);
-              return {c2, mk_pi(a.binder(), d1, b1)};
-            });
+            return with_new_name(ctx1, a.binder(), d1,
+                                 [&, &d1 = d1](const Ctx& c) -> std::pair<Ctx, Tp> {
+                                   auto [c2, b1] = tr_type_cotype(a.pi_body(), c, sig);
+                                   return {c2, mk_pi(a.binder(), d1, b1)};
+                                 });
           }
           case TpKind::FamilyApp:
             break;
@@ -529,12 +531,12 @@ std::tuple<Ctx, Tm, Tp> tr_check_type(const Tm& m, const Tp& a, const Ctx& ctx,
         if (a.is_pi()) {
           if (m.is_head_spine()) return tr_check_type(eta_expand(m, to_weak(a)), a, ctx, sig);
           auto [z, c1, b1] = unify_bnd_tp_tm({a.binder(), a.pi_body()}, {m.binder(), m.body()});
-          auto [ctx2, mt] = with_new_name(ctx, z, a.domain(),
-                                          [&, &z = z, &b1 = b1, &c1 = c1](const Ctx& c)
-                                              -> std::pair<Ctx, std::pair<Tm, Tp>> {
-                                            auto [c2, b2, t] = tr_check_type(b1, c1, c, sig);
-                                            return {c2, {mk_lam(z, b2), mk_pi(z, a.domain(), t)}};
-                                          });
+          auto [ctx2, mt] = with_new_name(
+              ctx, z, a.domain(),
+              [&, &z = z, &b1 = b1, &c1 = c1](const Ctx& c) -> std::pair<Ctx, std::pair<Tm, Tp>> {
+                auto [c2, b2, t] = tr_check_type(b1, c1, c, sig);
+                return {c2, {mk_lam(z, b2), mk_pi(z, a.domain(), t)}};
+              });
           return {ctx2, mt.first, mt.second};
         }
         if (m.is_head_spine() && m.head().is_placeholder()) {

@@ -24,7 +24,7 @@ std::tuple<Ctx, Tp, Tp> tr_synth_kind(const Tp& a, const Ctx& ctx, const SigPair
 // (context, rebuilt spine, the type left after the arguments). Inserts one placeholder
 // argument per implicit parameter of a constant head.
 std::tuple<Ctx, Spine, Tp> tr_feed_spine(const Spine& sp, const Lookup& head, const Ctx& ctx,
-                                          const SigPair& sig);
+                                         const SigPair& sig);
 // (context, rebuilt term, a type of it)
 std::tuple<Ctx, Tm, Tp> tr_check_type(const Tm& m, const Tp& a, const Ctx& ctx, const SigPair& sig);
 std::tuple<Ctx, Tm, Tp> tr_synth_type(const Tm& m, const Ctx& ctx, const SigPair& sig);
@@ -39,8 +39,8 @@ std::pair<Ctx, std::pair<Tp, Implicits>> abstract_implicit_tp(const Ctx& ctx, co
 std::pair<Ctx, std::pair<Tm, Implicits>> abstract_implicit_tm(const Ctx& ctx, const Tm& m,
                                                               const Tp& a, const Implicits& imps,
                                                               const SigPair& sig);
-std::pair<Ctx, std::pair<Spine, Implicits>> abstract_implicit_spine(const Ctx& ctx,
-                                                                    const Spine& sp, const Tp& t,
+std::pair<Ctx, std::pair<Spine, Implicits>> abstract_implicit_spine(const Ctx& ctx, const Spine& sp,
+                                                                    const Tp& t,
                                                                     const Implicits& imps,
                                                                     const SigPair& sig);
 

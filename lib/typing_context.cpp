@@ -755,8 +755,7 @@ constexpr std::size_t kManySolutions = 16;
 // that many entries share are rebuilt once and stay shared.
 class UvarSubst {
  public:
-  UvarSubst(const UvarRes& res, const Id& u, bool batch = false,
-            const TermNames* names = nullptr)
+  UvarSubst(const UvarRes& res, const Id& u, bool batch = false, const TermNames* names = nullptr)
       : res_(res), u_(u), batch_(batch), names_(names) {}
 
   Tp tp(const Tp& t) {

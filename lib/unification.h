@@ -27,7 +27,8 @@ std::tuple<Id, Tm, Tm> unify_bnd_tm_tm(const std::pair<Id, Tm>& a, const std::pa
 std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const SigPair& sig);
 bool contains_duplicate(const std::vector<Id>& l);
 // Fails "same argument with different argument list length" (same metavariable, lengths differ).
-std::vector<Id> find_common_pattern(bool same, const std::vector<Id>& p1, const std::vector<Id>& p2);
+std::vector<Id> find_common_pattern(bool same, const std::vector<Id>& p1,
+                                    const std::vector<Id>& p2);
 bool is_sublist(const std::vector<Id>& l1, const std::vector<Id>& l2);
 // A one-way variable map, newest pair first; nullopt after a conflict.
 using VarMap = std::optional<std::vector<std::pair<Id, Id>>>;

@@ -269,8 +269,8 @@ void check_guarded_in_tm(const std::vector<Id>& unguarded, const Tm& m, std::spa
                          const SigIndex* index, GuardMemory* memory) {
   GuardMemory::Walks* walks = memory ? &memory->walks() : nullptr;
   // Positions and bodies are read from the memory's array, which must be the one walked.
-  if (walks && (unguarded.empty() || walks->sig.data() != sig.data() ||
-                walks->sig.size() != sig.size()))
+  if (walks &&
+      (unguarded.empty() || walks->sig.data() != sig.data() || walks->sig.size() != sig.size()))
     walks = nullptr;
   Walker(unguarded, Sig{sig, index}, walks).body(m);
 }

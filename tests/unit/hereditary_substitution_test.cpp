@@ -1091,14 +1091,17 @@ TEST(HSub, NamesNeverSkipAChange) {
     };
     if (substitution_keeps_names(names_of(t), u.sym(), nn)) {
       ++kept;
-      expect_kept("tm into tp " + ds_tp(t), [&] { return ref::h_sub_in_tp(n, w, u, t); }, t);
+      expect_kept(
+          "tm into tp " + ds_tp(t), [&] { return ref::h_sub_in_tp(n, w, u, t); }, t);
     } else {
       ++walked;
     }
     if (substitution_keeps_names(names_of(m), u.sym(), nn))
-      expect_kept("tm into tm " + ds_tm(m), [&] { return ref::h_sub_in_tm(n, w, u, m); }, m);
+      expect_kept(
+          "tm into tm " + ds_tm(m), [&] { return ref::h_sub_in_tm(n, w, u, m); }, m);
     if (substitution_keeps_names(names_of(t), u.sym(), sn))
-      expect_kept("tp into tp " + ds_tp(t), [&] { return ref::h_sub_tp_in_tp(s, u, t); }, t);
+      expect_kept(
+          "tp into tp " + ds_tp(t), [&] { return ref::h_sub_tp_in_tp(s, u, t); }, t);
 
     // The cover: a query that the result's own names answer yes, the cover answers yes.
     reset_uid_counter();

@@ -1007,9 +1007,9 @@ class RandomCtx {
     // Long enough, and with enough solutions, for the library to judge by names: solved
     // metavariables of their own names, older than the rest.
     for (int k = 5; k < 25; ++k)
-      c = c.push(CtxEntry::uvar(S("u_" + std::to_string(k)), UvarSort::UvarTm,
-                                pick(2) ? UvarRes::resolved_tp(tp(2))
-                                        : UvarRes::resolved_tm(tm(2), tp(1))));
+      c = c.push(CtxEntry::uvar(
+          S("u_" + std::to_string(k)), UvarSort::UvarTm,
+          pick(2) ? UvarRes::resolved_tp(tp(2)) : UvarRes::resolved_tm(tm(2), tp(1))));
     for (int k = 0, n = 20 + pick(16); k < n; ++k) {
       Tp a = pick(2) ? shared_tp : tp(2);
       if (pick(3) == 0) a = mk_pi(binder(), shared_tp, a);
@@ -1067,8 +1067,8 @@ TEST(TypingContextSolve, MatchesThePlainAlgorithm) {
     const char* u = g.pick(2) ? "u_2" : "u_3";
     // Mostly an unresolved metavariable whose entry is there.
     if (g.pick(4)) c = c.push(CtxEntry::uvar(S(u), UvarSort::UvarTm, UvarRes::unresolved()));
-    const UvarRes sol = g.pick(2) ? UvarRes::resolved_tp(g.tp(2))
-                                  : UvarRes::resolved_tm(g.tm(2), g.tp(1));
+    const UvarRes sol =
+        g.pick(2) ? UvarRes::resolved_tp(g.tp(2)) : UvarRes::resolved_tm(g.tm(2), g.tp(1));
     const Tp t = g.tp(3);
     const Tm m = g.tm(3);
     auto check = [&](const std::string& what, const std::string& lib, const std::string& ref) {

@@ -45,22 +45,35 @@ Signature make_sig() {
   Tp nn = arrow(nat, nat);
   Tp str = fam("str");
   return {
-      decl("nat", mk_type()), decl("z", nat), decl("a", nat), decl("b", nat), decl("c1", nat),
-      decl("c2", nat), decl("c", nn), decl("k", arrow(nat, arrow(nat, arrow(nat, nat)))),
+      decl("nat", mk_type()),
+      decl("z", nat),
+      decl("a", nat),
+      decl("b", nat),
+      decl("c1", nat),
+      decl("c2", nat),
+      decl("c", nn),
+      decl("k", arrow(nat, arrow(nat, arrow(nat, nat)))),
       decl("q", pi("N", nat, nat), 1),  // one implicit parameter
-      decl("F", mk_type()), decl("cF", F), decl("G", arrow(F, mk_type())),
-      decl("Fn", arrow(nat, mk_type())), decl("Hf", pi("N", nat, arrow(nat, mk_type())), 1),
-      decl("str", mk_type()), decl("cons", arrow(nat, arrow(str, str))),
+      decl("F", mk_type()),
+      decl("cF", F),
+      decl("G", arrow(F, mk_type())),
+      decl("Fn", arrow(nat, mk_type())),
+      decl("Hf", pi("N", nat, arrow(nat, mk_type())), 1),
+      decl("str", mk_type()),
+      decl("cons", arrow(nat, arrow(str, str))),
       // f1 and g1 meet each other again under cons.
       def("f1", arrow(nat, str), lam("x", app("cons", {var("x"), app("g1", {var("x")})}))),
       def("g1", arrow(nat, str), lam("y", app("cons", {var("y"), app("f1", {var("y")})}))),
       // fl returns to itself, applied to the same variable, under c.
       def("fl", nn, lam("x", app("c", {app("fl", {var("x")})}))),
-      def("cx", nn, lam("x", app("c", {var("x")}))), def("loop", nat, var("loop")),  // unguarded
+      def("cx", nn, lam("x", app("c", {var("x")}))),
+      def("loop", nat, var("loop")),  // unguarded
       // e2 shares e1 twice, e1 shares e0 twice; h2 is e2 with a in place of one z.
-      decl("p", arrow(nat, arrow(nat, nat))), def("e0", nat, var("z")),
+      decl("p", arrow(nat, arrow(nat, nat))),
+      def("e0", nat, var("z")),
       def("e1", nat, app("p", {var("e0"), var("e0")})),
-      def("e2", nat, app("p", {var("e1"), var("e1")})), def("h0", nat, var("a")),
+      def("e2", nat, app("p", {var("e1"), var("e1")})),
+      def("h0", nat, var("a")),
       def("h1", nat, app("p", {var("e0"), var("h0")})),
       def("h2", nat, app("p", {var("h1"), var("e1")})),
   };
