@@ -155,14 +155,8 @@ Sym Id::underscore() {
 // after free is still caught.
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef SIGCHECK_ASAN
 constexpr bool kPoolNodes = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPoolNodes = false;
-#else
-constexpr bool kPoolNodes = true;
-#endif
 #else
 constexpr bool kPoolNodes = true;
 #endif

@@ -1,5 +1,6 @@
 #pragma once
-// The checker's one failure type, and the helper every layer uses to append its context line.
+// The checker's one failure type, the helper every layer uses to append its context line, and
+// the error type of input and output.
 
 #include <exception>
 #include <string>
@@ -18,6 +19,19 @@ class Failure : public std::exception {
 
  private:
   std::string message_;
+};
+
+// A file that cannot be opened or read, or standard output that cannot be written. Not a Failure:
+// it passes the pipeline's catch.
+class SysError : public std::exception {
+ public:
+  explicit SysError(std::string text) : text_(std::move(text)) {}
+  const char* what() const noexcept override { return text_.c_str(); }
+  // "PATH: REASON", the reason as the operating system words it.
+  const std::string& text() const noexcept { return text_; }
+
+ private:
+  std::string text_;
 };
 
 [[noreturn]] inline void fail(std::string message) { throw Failure(std::move(message)); }

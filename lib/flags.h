@@ -15,7 +15,8 @@ inline constexpr bool debug_tcc = false;   // typing context
 inline constexpr bool debug_unif = false;  // unification
 inline constexpr bool debug_tr = false;    // reconstruction
 
-// Writes one trace line to standard output and flushes it.
-void trace_line(const std::string& text);
+// Writes text and a line feed to standard output and flushes it: the program's output and the
+// trace lines alike. A failed write raises SysError.
+void put_line(const std::string& text);
 
 }  // namespace sigcheck

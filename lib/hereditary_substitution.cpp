@@ -836,8 +836,7 @@ Tm h_sub_feed_spine(const Spine& sp0, const Tm& m0, const WeakTp& w0) {
   WeakTp w = w0;
   for (;;) {
     if constexpr (debug_hsub)
-      trace_line("h_sub feeding " + ds_spine(sp) + " into " + ds_tm(m) + " at index " +
-                 ds_weaktp(w));
+      put_line("h_sub feeding " + ds_spine(sp) + " into " + ds_tm(m) + " at index " + ds_weaktp(w));
     if (sp.empty()) return m;
     if (!w.is_arrow())
       fail("h_sub 80 : type mismatch, cannot sub (feed) " + ds_spine(sp) + " into " + ds_tm(m) +
@@ -858,7 +857,7 @@ Tm h_sub_feed_spine(const Spine& sp0, const Tm& m0, const WeakTp& w0) {
 Tm h_sub_in_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
   stack_guard();
   if (x.is_placeholder()) {
-    if constexpr (debug_hsub) trace_line("h_sub " + what_tm(n, a, x, m));
+    if constexpr (debug_hsub) put_line("h_sub " + what_tm(n, a, x, m));
     return m;
   }
   if (substitution_keeps(m.heads(), n, x)) return m;
@@ -874,7 +873,7 @@ Tm h_sub_in_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
         return rebuild_head_spine(hs, hs.head(), sp);
       },
       [&](const Tm& cur) {
-        if constexpr (debug_hsub) trace_line("h_sub " + what_tm(n, a, x, cur));
+        if constexpr (debug_hsub) put_line("h_sub " + what_tm(n, a, x, cur));
       },
       [&](Failure& f, const Tm& received) { f.append(line_tm(n, a, x, received)); });
   if (memo && draws == uid_draws) memo->tms.add(m, r);
@@ -884,7 +883,7 @@ Tm h_sub_in_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
 Tp h_sub_in_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
   stack_guard();
   if (x.is_placeholder()) {
-    if constexpr (debug_hsub) trace_line("h_sub " + what_tp(n, a, x, t));
+    if constexpr (debug_hsub) put_line("h_sub " + what_tp(n, a, x, t));
     return t;
   }
   if (substitution_keeps(t.heads(), n, x)) return t;
@@ -903,7 +902,7 @@ Tp h_sub_in_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
       },
       [&](const Tp& dom) { return h_sub_in_tp(n, a, x, dom); },
       [&](const Tp& cur) {
-        if constexpr (debug_hsub) trace_line("h_sub " + what_tp(n, a, x, cur));
+        if constexpr (debug_hsub) put_line("h_sub " + what_tp(n, a, x, cur));
       },
       [&](Failure& f, const Tp& received) { f.append(line_tp(n, a, x, received)); });
   if (memo && draws == uid_draws) memo->tps.add(t, r);

@@ -72,7 +72,9 @@ bool in_enders(TokKind t) {
   return one_of(t, {TokKind::EQUAL, TokKind::PERIOD, TokKind::RCURLYBRACE, TokKind::RPAREN,
                     TokKind::RSQBRACKET});
 }
-bool in_open10(TokKind t) {
+// The ten tokens after which a term may begin: an identifier is shifted right after one of them,
+// or after an atom that follows one.
+bool term_follows(TokKind t) {
   return one_of(t, {TokKind::RIGHTARROW, TokKind::COLON, TokKind::EQUAL, TokKind::LCURLYBRACE,
                     TokKind::LPAREN, TokKind::LSQBRACKET, TokKind::PERIOD, TokKind::RCURLYBRACE,
                     TokKind::RPAREN, TokKind::RSQBRACKET});
@@ -190,7 +192,7 @@ Action shift_rule(const ParseState& s, TokKind la) {
     case TokKind::ID:
     case TokKind::UNDERSCORE:
       if (p.sp(0, in_atoms) && !p.absent(1) && p.at(1).kind == StackKind::ST &&
-          in_open10(p.at(1).tok.kind)) {
+          term_follows(p.at(1).tok.kind)) {
         return Action::PushId;
       }
       return Action::None;
@@ -267,7 +269,7 @@ ParseState shift_or_reduce(ParseState s) {
     }
     if (p0.kind == StackKind::ST) {
       TokKind t = p0.tok.kind;
-      if ((la.kind == TokKind::ID || la.kind == TokKind::UNDERSCORE) && in_open10(t)) {
+      if ((la.kind == TokKind::ID || la.kind == TokKind::UNDERSCORE) && term_follows(t)) {
         push_identifier(s, la);
       } else if (la.kind == TokKind::LCURLYBRACE &&
                  one_of(t, {TokKind::RIGHTARROW, TokKind::COLON, TokKind::LPAREN,

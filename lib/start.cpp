@@ -8,6 +8,7 @@
 #include "ast.h"
 #include "elaborate.h"
 #include "failure.h"
+#include "flags.h"
 #include "lexer.h"
 #include "parse.h"
 #include "stack.h"
@@ -16,16 +17,6 @@
 #include "uid.h"
 
 namespace sigcheck {
-
-void put_line(const std::string& text) {
-  // A full disk or a closed descriptor must not pass for success: the first failed write or
-  // flush ends the run with a report that names standard output.
-  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-      std::fputc('\n', stdout) == EOF || std::fflush(stdout) != 0) {
-    int err = errno;
-    throw SysError(std::string("standard output: ") + std::strerror(err));
-  }
-}
 
 std::string read_file(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");

@@ -40,14 +40,14 @@ std::pair<Ctx, Tp> feed(const Spine& sp, const Tp& a, LookupKind kind, int count
                         std::vector<Tm>& out, const Ctx& ctx, const SigPair& sig) {
   stack_guard();
   if constexpr (debug_tr) {
-    trace_line("tr_feed_spine on " + ds_spine(sp) + " into " + ds_tp(a) + " in ctx " +
-               ds_conditional_show_ctx(ctx));
+    put_line("tr_feed_spine on " + ds_spine(sp) + " into " + ds_tp(a) + " in ctx " +
+             ds_ctx_line(ctx));
   }
   // Instantiating lies outside this level's context line: the line prints its result.
   Tp a1 = instantiate_metavar_tp(ctx, a);
   return with_context(
       [&] {
-        std::string c = ds_conditional_show_ctx(ctx);
+        std::string c = ds_ctx_line(ctx);
         return "\n when feeding spine " + ds_spine(sp) + " into  " + ds_tp(a1) + c;
       },
       [&]() -> std::pair<Ctx, Tp> {
@@ -336,7 +336,7 @@ std::pair<Ctx, Tp> abs_tp_walk(const Ctx& ctx, const Tp& a, Implicits& imps, con
   stack_guard();
   return with_context(
       [&] {
-        std::string c = ds_conditional_show_ctx(ctx);
+        std::string c = ds_ctx_line(ctx);
         return "\n when abstracting tp " + ds_tp(a) + " " + c;
       },
       [&]() -> std::pair<Ctx, Tp> {
@@ -368,7 +368,7 @@ std::pair<Ctx, Tm> abs_tm(const Ctx& ctx, const Tm& m, const Tp& a, Implicits& i
   stack_guard();
   return with_context(
       [&] {
-        std::string c = ds_conditional_show_ctx(ctx);
+        std::string c = ds_ctx_line(ctx);
         return "\n when abstracting term " + ds_tm(m) + " of type " + ds_tp(a) + " " + c;
       },
       [&]() -> std::pair<Ctx, Tm> {
@@ -402,7 +402,7 @@ Ctx abs_spine(const Ctx& ctx, const Spine& sp, const Tp& t, Implicits& imps, std
   stack_guard();
   return with_context(
       [&] {
-        std::string c = ds_conditional_show_ctx(ctx);
+        std::string c = ds_ctx_line(ctx);
         return "\n when abstracting spine " + ds_spine(sp) + " of type " + ds_tp(t) + " " + c;
       },
       [&]() -> Ctx {
@@ -425,10 +425,10 @@ Ctx abs_spine(const Ctx& ctx, const Spine& sp, const Tp& t, Implicits& imps, std
 
 std::pair<Ctx, Tp> tr_kind(const Tp& k, const Ctx& ctx, const SigPair& sig) {
   stack_guard();
-  if constexpr (debug_tr) trace_line("tr_kind on " + ds_tp(k) + ds_conditional_show_ctx(ctx));
+  if constexpr (debug_tr) put_line("tr_kind on " + ds_tp(k) + ds_ctx_line(ctx));
   return with_context(
       [&] {
-        std::string c = ds_conditional_show_ctx(ctx);
+        std::string c = ds_ctx_line(ctx);
         return "\n when checking " + ds_tp(k) + " is a kind" + c;
       },
       [&]() -> std::pair<Ctx, Tp> {
@@ -446,11 +446,11 @@ std::pair<Ctx, Tp> tr_kind(const Tp& k, const Ctx& ctx, const SigPair& sig) {
 std::pair<Ctx, Tp> tr_type_cotype(const Tp& a, const Ctx& ctx, const SigPair& sig) {
   stack_guard();
   if constexpr (debug_tr) {
-    trace_line("tr_type_cotype on " + ds_tp(a) + ds_conditional_show_ctx(ctx));
+    put_line("tr_type_cotype on " + ds_tp(a) + ds_ctx_line(ctx));
   }
   return with_context(
       [&] {
-        std::string c = ds_conditional_show_ctx(ctx);
+        std::string c = ds_ctx_line(ctx);
         return "\n when checking that " + ds_tp(a) + " is a (co)type" + c;
       },
       [&]() -> std::pair<Ctx, Tp> {
@@ -490,11 +490,11 @@ std::pair<Ctx, Tp> tr_type_cotype(const Tp& a, const Ctx& ctx, const SigPair& si
 std::tuple<Ctx, Tp, Tp> tr_synth_kind(const Tp& a, const Ctx& ctx, const SigPair& sig) {
   stack_guard();
   if constexpr (debug_tr) {
-    trace_line("tr_synth_kind on " + ds_tp(a) + ds_conditional_show_ctx(ctx));
+    put_line("tr_synth_kind on " + ds_tp(a) + ds_ctx_line(ctx));
   }
   return with_context(
       [&] {
-        std::string c = ds_conditional_show_ctx(ctx);
+        std::string c = ds_ctx_line(ctx);
         return "\n when synthesizing the kind of " + ds_tp(a) + c;
       },
       [&]() -> std::tuple<Ctx, Tp, Tp> {
@@ -518,12 +518,12 @@ std::tuple<Ctx, Tm, Tp> tr_check_type(const Tm& m, const Tp& a, const Ctx& ctx,
                                       const SigPair& sig) {
   stack_guard();
   if constexpr (debug_tr) {
-    trace_line("tr_check_type on " + ds_tm(m) + " of type " + ds_tp(a) + " in ctx " +
-               ds_conditional_show_ctx(ctx));
+    put_line("tr_check_type on " + ds_tm(m) + " of type " + ds_tp(a) + " in ctx " +
+             ds_ctx_line(ctx));
   }
   return with_context(
       [&] {
-        std::string c = ds_conditional_show_ctx(ctx);
+        std::string c = ds_ctx_line(ctx);
         return "\n when checking that term " + ds_tm(m) + " has type " + ds_tp(a) + c;
       },
       [&]() -> std::tuple<Ctx, Tm, Tp> {
@@ -566,11 +566,11 @@ std::tuple<Ctx, Tm, Tp> tr_check_type(const Tm& m, const Tp& a, const Ctx& ctx,
 std::tuple<Ctx, Tm, Tp> tr_synth_type(const Tm& m, const Ctx& ctx, const SigPair& sig) {
   stack_guard();
   if constexpr (debug_tr) {
-    trace_line("tr_synth_type on " + ds_tm(m) + " in ctx " + ds_conditional_show_ctx(ctx));
+    put_line("tr_synth_type on " + ds_tm(m) + " in ctx " + ds_ctx_line(ctx));
   }
   return with_context(
       [&] {
-        std::string c = ds_conditional_show_ctx(ctx);
+        std::string c = ds_ctx_line(ctx);
         return "\n when synthesizing the type of " + ds_tm(m) + c;
       },
       [&]() -> std::tuple<Ctx, Tm, Tp> {
@@ -668,7 +668,7 @@ Signature tr_sig(const Signature& checked, const Signature& todo) {
 }
 
 Dec tr_decl(const Dec& d, const SigPair& sig) {
-  if constexpr (debug_tr) trace_line("=======\ntr_decl on " + ds_dec(d) + "\n=======");
+  if constexpr (debug_tr) put_line("=======\ntr_decl on " + ds_dec(d) + "\n=======");
   return with_context(
       [&] {
         return "\n when checking the declaration " + ds_dec(d) +

@@ -363,7 +363,7 @@ std::string ds_ctxtype(const Ctx& ctx) {
   return out;
 }
 
-std::string ds_conditional_show_ctx(const Ctx& ctx) {
+std::string ds_ctx_line(const Ctx& ctx) {
   if constexpr (show_ctx) return " \tin context " + ds_ctxtype(ctx);
   return "";
 }
@@ -643,8 +643,7 @@ std::optional<Lookup> find_id_sig_global(const Sym& s, std::span<const Dec> glob
 
 Lookup lookup_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
   if (auto r = find_id(ctx, x, sig)) return *r;
-  fail("tcc85: lookup not found\n when looking up " + ds_id(x) + " in context " +
-       ds_conditional_show_ctx(ctx));
+  fail("tcc85: lookup not found\n when looking up " + ds_id(x) + " in context " + ds_ctx_line(ctx));
 }
 
 WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig) {
@@ -671,13 +670,15 @@ Ctx remove_first_name(const Ctx& ctx, const Id& x) {
   return ctx;
 }
 
-bool str_is_upper(const std::string& s) { return !s.empty() && !(s[0] >= 'a' && s[0] <= 'z'); }
+bool starts_non_lowercase(const std::string& s) {
+  return !s.empty() && !(s[0] >= 'a' && s[0] <= 'z');
+}
 
 Resolved resolve_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
   if (x.is_gen()) return Resolved{ctx, x, find_id(ctx, x, sig)};
   if (auto r = find_id(ctx, x, sig)) return Resolved{ctx, x, r};
   const std::string& s = x.text();
-  if (!str_is_upper(s)) fail("tcc68: name " + s + " not found in context");
+  if (!starts_non_lowercase(s)) fail("tcc68: name " + s + " not found in context");
   // A new implicit free variable, typed by a new type metavariable applied to every free
   // variable met before it.
   auto [ctx1, u] = new_metavar_tp(ctx);
@@ -887,8 +888,8 @@ UvarRes subst_uvar_in_uvar(const UvarRes& res, const Id& u, const UvarRes& r) {
 
 Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   if constexpr (debug_tcc)
-    trace_line("resolve_metavar resolving " + u + " as " + ds_uvar_res(res) + " in ctx " +
-               ds_conditional_show_ctx(ctx));
+    put_line("resolve_metavar resolving " + u + " as " + ds_uvar_res(res) + " in ctx " +
+             ds_ctx_line(ctx));
   const Sym us = Sym::intern(u);
   // Newest first: a second solution is refused before anything is substituted.
   bool found = false;

@@ -304,7 +304,7 @@ std::string ds_ctxname(const CtxEntry& e);
 // order) then added ones ("+ ", newest first) + "} (additions only)". That record becomes ctx.
 std::string ds_ctxtype(const Ctx& ctx);
 // " \tin context " + ds_ctxtype(ctx): the context line of failure messages.
-std::string ds_conditional_show_ctx(const Ctx& ctx);
+std::string ds_ctx_line(const Ctx& ctx);
 // Puts the record of the last printed context back to the empty context (tests, fuzzer).
 void reset_last_shown_ctx();
 
@@ -331,8 +331,9 @@ auto with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f) -> decltype(
 // Without the newest CtxRegular whose identifier equals x (kind and text); the rest in order.
 Ctx remove_first_name(const Ctx& ctx, const Id& x);
 
-// Whether the first byte is not one of 'a' to 'z' (false for the empty text).
-bool str_is_upper(const std::string& s);
+// Whether the first byte is not one of 'a' to 'z' (false for the empty text): an unknown name
+// like that ("Nat", "1x", "_x") becomes an implicit free variable.
+bool starts_non_lowercase(const std::string& s);
 
 struct Resolved {
   Ctx ctx;

@@ -287,15 +287,14 @@ class Frame {
 
 std::string terms_line(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a) {
   return "\n when attempting to unify (terms) " + ds_tm(m) + " and " + ds_tm(n) + " at index " +
-         ds_tp(a) + ds_conditional_show_ctx(ctx);
+         ds_tp(a) + ds_ctx_line(ctx);
 }
 std::string spines_line(const Ctx& ctx, const Spine& sp1, const Spine& sp2, const Tp& t) {
   return "\n when attempting to unify (spines) " + ds_spine(sp1) + " and " + ds_spine(sp2) +
-         " at index " + ds_tp(t) + ds_conditional_show_ctx(ctx);
+         " at index " + ds_tp(t) + ds_ctx_line(ctx);
 }
 std::string types_line(const Ctx& ctx, const Tp& a, const Tp& b) {
-  return "\n when attempting to unify types " + ds_tp(a) + " and " + ds_tp(b) +
-         ds_conditional_show_ctx(ctx);
+  return "\n when attempting to unify types " + ds_tp(a) + " and " + ds_tp(b) + ds_ctx_line(ctx);
 }
 
 // The lines of spine levels `last` down to 0, the deepest first. Level i compares the spines
@@ -718,8 +717,8 @@ Ctx tm_step(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a, const Assump&
   stack_guard();
   const std::uint64_t entered = ++entries;
   if constexpr (debug_unif)
-    trace_line("unify_tm unifying terms " + ds_tm(m) + " and " + ds_tm(n) + " at index " +
-               ds_tp(a) + ds_conditional_show_ctx(ctx));
+    put_line("unify_tm unifying terms " + ds_tm(m) + " and " + ds_tm(n) + " at index " + ds_tp(a) +
+             ds_ctx_line(ctx));
   Ctx out;
   try {
     out = unify_tm_cases(ctx, m, n, a, asm_list, sig);
@@ -774,8 +773,7 @@ Ctx tp_step(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
   stack_guard();
   const std::uint64_t entered = ++entries;
   if constexpr (debug_unif)
-    trace_line("unify_tp unifying types " + ds_tp(a) + " and " + ds_tp(b) +
-               ds_conditional_show_ctx(ctx));
+    put_line("unify_tp unifying types " + ds_tp(a) + " and " + ds_tp(b) + ds_ctx_line(ctx));
   Ctx out;
   try {
     out = unify_tp_cases(ctx, a, b, sig);

@@ -102,7 +102,7 @@ TEST(TypingContextPrint, DifferenceAgainstLastShown) {
 
   reset_last_shown_ctx();
   EXPECT_EQ(ds_ctxtype(Ctx()), "{} (additions only)");
-  EXPECT_EQ(ds_conditional_show_ctx(x), " \tin context {+ [r]x : nat} (additions only)");
+  EXPECT_EQ(ds_ctx_line(x), " \tin context {+ [r]x : nat} (additions only)");
 }
 
 TEST(TypingContextPrint, RemovedFirstThenAdded) {
@@ -610,10 +610,10 @@ TEST(TypingContextScope, RemoveFirstNameIsStructural) {
       remove_first_name(c, N("x")).rest().rest().rest().same_list(c.rest().rest().rest().rest()));
 }
 
-TEST(TypingContextScope, StrIsUpper) {
+TEST(TypingContextScope, StartsNonLowercase) {
   for (const char* s : {"Nat", "N1", "1x", "_x", "\x80x", "\xFF", "Zed", "{"})
-    EXPECT_TRUE(str_is_upper(s)) << s;
-  for (const char* s : {"nat", "zero", "a", "z_3"}) EXPECT_FALSE(str_is_upper(s)) << s;
+    EXPECT_TRUE(starts_non_lowercase(s)) << s;
+  for (const char* s : {"nat", "zero", "a", "z_3"}) EXPECT_FALSE(starts_non_lowercase(s)) << s;
 }
 
 TEST(TypingContextScope, CollectVars) {
