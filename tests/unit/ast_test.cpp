@@ -4,16 +4,12 @@
 
 #include "failure.h"
 #include "stack.h"
+#include "support.h"
 
 namespace sigcheck {
 namespace {
 
-Id N(const char* s) { return Id::name(s); }
-Tp fam(const char* h, std::vector<Tm> args = {}) {
-  return mk_family_app(N(h), Spine(std::move(args)));
-}
-Tm var(const char* h) { return mk_var(N(h)); }
-Tm app(const char* h, std::vector<Tm> args) { return mk_head_spine(N(h), Spine(std::move(args))); }
+using namespace test;
 
 struct PrintCase {
   const char* what;

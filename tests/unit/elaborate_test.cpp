@@ -9,9 +9,12 @@
 #include "lexer.h"
 #include "parse.h"
 #include "stack.h"
+#include "support.h"
 
 namespace sigcheck {
 namespace {
+
+using namespace test;
 
 Signature elaborate(const std::string& input) {
   auto tokens = lex_string(input);
@@ -27,12 +30,6 @@ std::string failure_of(const std::string& input) {
   return "(no failure)";
 }
 
-Id N(const char* s) { return Id::name(s); }
-Id P() { return Id::placeholder(); }
-Tp fam(Id h, std::vector<Tm> args = {}) { return mk_family_app(h, Spine(std::move(args))); }
-Tm var(Id h) { return mk_var(h); }
-Tm app(Id h, std::vector<Tm> args) { return mk_head_spine(h, Spine(std::move(args))); }
-
 struct Case {
   std::string input;
   Signature expected;
@@ -44,9 +41,9 @@ TEST(Elaborate, Results) {
       {"nat : type. s : nat -> nat.",
        {Dec::decl(N("nat"), mk_type()), Dec::decl(N("s"), mk_arrow(nat, nat))}},
       {"c : {x} x -> type.",
-       {Dec::decl(N("c"), mk_pi(N("x"), fam(P()), mk_arrow(fam(N("x")), mk_type())))}},
+       {Dec::decl(N("c"), mk_pi(N("x"), fam(P), mk_arrow(fam(N("x")), mk_type())))}},
       {"c : {x : nat} {_} cotype.",
-       {Dec::decl(N("c"), mk_pi(N("x"), nat, mk_pi(P(), fam(P()), mk_cotype())))}},
+       {Dec::decl(N("c"), mk_pi(N("x"), nat, mk_pi(P, fam(P), mk_cotype())))}},
       // The keywords count only standing alone in type position.
       {"c : (type).", {Dec::decl(N("c"), mk_type())}},
       {"c : ((cotype)) -> (type).", {Dec::decl(N("c"), mk_arrow(mk_cotype(), mk_type()))}},
@@ -55,9 +52,9 @@ TEST(Elaborate, Results) {
       {"d : t = type.", {Dec::def(N("d"), fam(N("t")), var(N("type")))}},
       {"c : Type.", {Dec::decl(N("c"), fam(N("Type")))}},
       // Placeholders.
-      {"c : _.", {Dec::decl(N("c"), fam(P()))}},
-      {"d : t = _ a.", {Dec::def(N("d"), fam(N("t")), app(P(), {var(N("a"))}))}},
-      {"a : type. _ : a.", {Dec::decl(N("a"), mk_type()), Dec::decl(P(), fam(N("a")))}},
+      {"c : _.", {Dec::decl(N("c"), fam(P))}},
+      {"d : t = _ a.", {Dec::def(N("d"), fam(N("t")), app(P, {var(N("a"))}))}},
+      {"a : type. _ : a.", {Dec::decl(N("a"), mk_type()), Dec::decl(P, fam(N("a")))}},
       // Applications: one head, the arguments in order.
       {"d : t = f a (g b).",
        {Dec::def(N("d"), fam(N("t")), app(N("f"), {var(N("a")), app(N("g"), {var(N("b"))})}))}},
@@ -65,7 +62,7 @@ TEST(Elaborate, Results) {
       {"c : f ([x] x).", {Dec::decl(N("c"), fam(N("f"), {mk_lam(N("x"), var(N("x")))}))}},
       {"d : t = [x] [_] (([y] x y)).",
        {Dec::def(N("d"), fam(N("t")),
-                 mk_lam(N("x"), mk_lam(P(), mk_lam(N("y"), app(N("x"), {var(N("y"))})))))}},
+                 mk_lam(N("x"), mk_lam(P, mk_lam(N("y"), app(N("x"), {var(N("y"))})))))}},
       {"c : {x : (a -> b) -> a} {y : a} b y.",
        {Dec::decl(N("c"), mk_pi(N("x"), mk_arrow(mk_arrow(fam(N("a")), fam(N("b"))), fam(N("a"))),
                                 mk_pi(N("y"), fam(N("a")), fam(N("b"), {var(N("y"))}))))}},

@@ -9,26 +9,19 @@
 
 #include "failure.h"
 #include "stack.h"
+#include "support.h"
 #include "uid.h"
 
 namespace sigcheck {
 namespace {
 
-Id N(const std::string& s) { return Id::name(s); }
-Tm var(const std::string& h) { return mk_var(N(h)); }
-Tm app(const std::string& h, std::vector<Tm> args) {
-  return mk_head_spine(N(h), Spine(std::move(args)));
-}
-Tm lam(const std::string& x, Tm body) { return mk_lam(N(x), std::move(body)); }
-Tm gen(const std::string& u) { return mk_var(Id::gen(u)); }
-Tm hole() { return mk_var(Id::placeholder()); }
-Tp fam(const std::string& h, std::vector<Tm> args = {}) {
-  return mk_family_app(N(h), Spine(std::move(args)));
-}
-Tp arrow(Tp a, Tp b) { return mk_arrow(std::move(a), std::move(b)); }
+using namespace test;
 
-// Expected texts write the head-spine separator's dot operator as "@".
-std::string dots(std::string s) {
+Tm gen(const std::string& u) { return mk_var(Id::gen(u)); }
+
+// Expected texts write the head-spine separator's dot operator as "@"; the blanks around it
+// stay in the text (unlike dots, which writes the whole separator for ".").
+std::string at_dots(std::string s) {
   std::string out;
   for (char c : s) {
     if (c == '@') {
@@ -187,7 +180,7 @@ void run_guard_cases(const std::vector<GuardCase>& cases) {
     reset_uid_counter();
     std::string got =
         failure_of([&] { check_guarded_in_tm({N(c.defs[0].first)}, c.defs[0].second, sig); });
-    EXPECT_EQ(got, dots(c.message)) << c.what;
+    EXPECT_EQ(got, at_dots(c.message)) << c.what;
     EXPECT_EQ(uid_counter, c.counter) << c.what;
   }
 }
@@ -444,15 +437,15 @@ TEST(GuardMemory, ReplaysAsTheWalksWould) {
   }
   // The outcomes that the comparisons above rest on.
   EXPECT_EQ(run_pass(cases[2], true).messages[1],
-            dots("occurrence of x is not guarded\n when checking that (x, a) is guarded in x\n"
-                 " when checking that (x) is guarded in a\n when checking that (x) is guarded "
-                 "in y @ (a)"));
+            at_dots("occurrence of x is not guarded\n when checking that (x, a) is guarded in x\n"
+                    " when checking that (x) is guarded in a\n when checking that (x) is guarded "
+                    "in y @ (a)"));
   EXPECT_EQ(run_pass(cases[3], true).draws, (std::vector<std::uint64_t>{0, 1, 1}));
   EXPECT_EQ(run_pass(cases[4], true).messages[0],
-            dots("occurrence of f is not guarded\n when checking that (f) is guarded in f\n"
-                 " when checking that (f) is guarded in z_6 @ (f)\n when checking that (f) is "
-                 "guarded in  [ v ] v @ (f)\n when checking that (f) is guarded in y @ (g, g,  "
-                 "[ v ] v @ (f))"));
+            at_dots("occurrence of f is not guarded\n when checking that (f) is guarded in f\n"
+                    " when checking that (f) is guarded in z_6 @ (f)\n when checking that (f) is "
+                    "guarded in  [ v ] v @ (f)\n when checking that (f) is guarded in y @ (g, g,  "
+                    "[ v ] v @ (f))"));
   EXPECT_EQ(run_pass(cases[6], false).draws, (std::vector<std::uint64_t>{2 + 2}));
 }
 
@@ -498,10 +491,10 @@ TEST(CheckGuardedInTm, UnguardedChainReportsEveryLevel) {
     all += std::to_string(i);
   }
   std::string innermost = "occurrence of d0 is not guarded\n when checking that (" + all +
-                          ") is guarded in d0 " + dots("@") + " (z_" + std::to_string(n + 1) +
+                          ") is guarded in d0 " + at_dots("@") + " (z_" + std::to_string(n + 1) +
                           ")\n";
   EXPECT_EQ(msg.substr(0, innermost.size()), innermost);
-  std::string outermost = dots("\n when checking that (d0) is guarded in  [ x ] d1 @ (x)");
+  std::string outermost = at_dots("\n when checking that (d0) is guarded in  [ x ] d1 @ (x)");
   ASSERT_GE(msg.size(), outermost.size());
   EXPECT_EQ(msg.substr(msg.size() - outermost.size()), outermost);
   // A lambda and an application per definition.
