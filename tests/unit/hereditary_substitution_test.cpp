@@ -10,37 +10,18 @@
 
 #include "failure.h"
 #include "stack.h"
+#include "support.h"
 #include "uid.h"
 
 namespace sigcheck {
 namespace {
 
-// Small builders: f(a, b) is a head-spine, a bare name has an empty spine.
-Id N(const char* s) { return Id::name(s); }
-const Id P = Id::placeholder();
-Tm v(const char* h) { return mk_var(N(h)); }
-Tm app(const char* h, std::vector<Tm> args) { return mk_head_spine(N(h), Spine(std::move(args))); }
-Tm lam(const char* x, Tm body) { return mk_lam(N(x), std::move(body)); }
-Tp fam(const char* h, std::vector<Tm> args = {}) {
-  return mk_family_app(N(h), Spine(std::move(args)));
-}
-Tp pi(const char* x, Tp a, Tp b) { return mk_pi(N(x), std::move(a), std::move(b)); }
+using namespace test;
+
+// A spine of the arguments; the base weak type and the weak arrow.
 Spine sp(std::vector<Tm> args) { return Spine(std::move(args)); }
 WeakTp B() { return mk_wbase(); }
 WeakTp Ar(WeakTp a, WeakTp b) { return mk_warrow(std::move(a), std::move(b)); }
-
-const char kDot[] = " \xE2\x8B\x85 ";
-// Writes the head-spine separator as "." in expected texts, for readability.
-std::string dots(std::string s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '.')
-      out += kDot;
-    else
-      out += c;
-  }
-  return out;
-}
 
 // The message of the failure that f raises, or "" (and a test failure) if it returns.
 std::string failure_of(const std::function<void()>& f) {
@@ -67,13 +48,6 @@ void run_cases(const std::vector<Case>& cases) {
     EXPECT_EQ(c.run(), dots(c.expected)) << c.what;
     EXPECT_EQ(uid_counter - 1, c.names) << c.what;
   }
-}
-
-// A prefix and a decimal number (appended in place: GCC 12 warns wrongly on "lit" + string).
-std::string numbered(const char* prefix, int i) {
-  std::string s = prefix;
-  s += std::to_string(i);
-  return s;
 }
 
 const char kNoContract[] = "Cannot eta-contract lambda, last element does not match abstraction";
@@ -181,24 +155,6 @@ TEST(Occurs, Cases) {
   for (const auto& r : rows) EXPECT_EQ(r.got, r.expected) << r.what;
 }
 
-// Two names other than x whose bloom bits together cover x's, so that a term holding both passes
-// every head-mask test for x and only the walk can tell that x is absent.
-std::pair<Id, Id> covering(const Id& x) {
-  const std::uint64_t want = x.sym().bloom();
-  const int lo = __builtin_ctzll(want), hi = 63 - __builtin_clzll(want);
-  std::optional<Id> a, b;
-  for (int i = 0; !a || !b; ++i) {
-    Id c = N(numbered("c", i).c_str());
-    const std::uint64_t bits = c.sym().bloom();
-    if (c == x || (bits & want) == want) continue;  // one name alone must not cover x
-    if (!a && ((bits >> lo) & 1))
-      a = c;
-    else if (!b && ((bits >> hi) & 1))
-      b = c;
-  }
-  return {*a, *b};
-}
-
 // Every head's bits are in the mask of each node above it.
 void expect_masks_cover(const Tm& m);
 void expect_masks_cover(const Spine& s) {
@@ -266,7 +222,7 @@ TEST(HSub, UntouchedSubtermsComeBackAsTheyAre) {
   EXPECT_EQ(uid_counter, 1u);
   // A binder of the term's text somewhere (here b7) makes the walk run and rename.
   EXPECT_EQ(ds_tp(h_sub_in_tp(v("b7"), B(), N("x"), pi("b7", fam("A"), fam("G", {v("b7")})))),
-            " { z_2 : A } G" + std::string(kDot) + "(z_2)");
+            " { z_2 : A } G" + D + "(z_2)");
 }
 
 // ----- Renaming -----

@@ -13,16 +13,9 @@
 namespace sigcheck {
 namespace {
 
-const std::string D = " \xE2\x8B\x85 ";  // between a head and its spine
-const std::string SEP = ",\n\t\t\t\t\t\t\t\t\t\t ";
+using namespace test;
 
-Id N(const char* s) { return Id::name(s); }
-Id G(const char* s) { return Id::gen(s); }
 Sym S(const std::string& s) { return Sym::intern(s); }
-Tm var(const char* h) { return mk_var(N(h)); }
-Tm app(const Id& h, std::vector<Tm> args) { return mk_head_spine(h, Spine(std::move(args))); }
-Tp fam(const Id& h, std::vector<Tm> args = {}) { return mk_family_app(h, Spine(std::move(args))); }
-Tp fam(const char* h, std::vector<Tm> args = {}) { return fam(N(h), std::move(args)); }
 const Tp nat = fam("nat");
 
 // A context from its entries, newest first.
@@ -199,25 +192,6 @@ TEST(TypingContextLookup, ContextEntriesByText) {
     EXPECT_EQ(lookup_id(c.ctx, c.looked_up, sp).type, c.type) << c.what;
   }
   EXPECT_EQ(find_id(ctx_of({uvar("u_8", UvarSort::UvarTp)}), G("u_8"), sp)->count, 3);
-}
-
-// Two names other than x whose bloom bits together cover x's: a context binding both passes the
-// binding masks' test for x, and only the walk can tell that x is not bound.
-std::pair<std::string, std::string> covering(const char* x) {
-  const std::uint64_t want = S(x).bloom();
-  const int lo = __builtin_ctzll(want), hi = 63 - __builtin_clzll(want);
-  std::string a, b;
-  for (int i = 0; a.empty() || b.empty(); ++i) {
-    std::string c = "c";  // appended in place: GCC 12 warns wrongly on "lit" + string
-    c += std::to_string(i);
-    const std::uint64_t bits = S(c.c_str()).bloom();
-    if (c == x || (bits & want) == want) continue;
-    if (a.empty() && ((bits >> lo) & 1))
-      a = c;
-    else if (b.empty() && ((bits >> hi) & 1))
-      b = c;
-  }
-  return {a, b};
 }
 
 TEST(TypingContextLookup, BindingMasksAndCountsNeverDecide) {
