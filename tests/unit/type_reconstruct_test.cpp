@@ -15,27 +15,20 @@
 namespace sigcheck {
 namespace {
 
+using namespace test;
+
 // ----- Building signatures as the elaborator would -----
 // An omitted type is a family application of the placeholder, an omitted term a head-spine of
-// it; "_" as a binder name is the placeholder.
+// it (hole); "_" as a binder or declaration name is the placeholder. ap and arr are app and
+// arrow, short for these tables.
 
-Id N(const char* s) { return std::string_view(s) == "_" ? Id::placeholder() : Id::name(s); }
-Tm v(const char* x) { return mk_var(N(x)); }
-Tm ap(const char* h, std::vector<Tm> args) { return mk_head_spine(N(h), Spine(std::move(args))); }
-Tm hole(std::vector<Tm> args = {}) {
-  return mk_head_spine(Id::placeholder(), Spine(std::move(args)));
-}
-Tm lam(const char* x, Tm b) { return mk_lam(N(x), std::move(b)); }
+Tm ap(std::string_view h, std::vector<Tm> args) { return app(h, std::move(args)); }
 Tp ty() { return mk_type(); }
 Tp cty() { return mk_cotype(); }
-Tp fam(const char* h, std::vector<Tm> args = {}) {
-  return mk_family_app(N(h), Spine(std::move(args)));
-}
 Tp any() { return mk_family_app(Id::placeholder()); }
-Tp arr(Tp a, Tp b) { return mk_arrow(std::move(a), std::move(b)); }
-Tp pi(const char* x, Tp a, Tp b) { return mk_pi(N(x), std::move(a), std::move(b)); }
-Dec decl(const char* x, Tp a) { return Dec::decl(N(x), std::move(a)); }
-Dec def(const char* x, Tp a, Tm m) { return Dec::def(N(x), std::move(a), std::move(m)); }
+Tp arr(Tp a, Tp b) { return arrow(std::move(a), std::move(b)); }
+Dec decl(const char* x, Tp a) { return Dec::decl(binder_id(x), std::move(a)); }
+Dec def(const char* x, Tp a, Tm m) { return Dec::def(binder_id(x), std::move(a), std::move(m)); }
 
 const Tp nat = fam("nat");
 

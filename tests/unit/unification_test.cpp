@@ -12,26 +12,7 @@
 namespace sigcheck {
 namespace {
 
-const std::string SEP = ",\n\t\t\t\t\t\t\t\t\t\t ";  // between two items of a printed context
-
-Id N(const char* s) { return Id::name(s); }
-Id G(const std::string& s) { return Id::gen(s); }
-// The name of the text prefix followed by the digits of i.
-Id numbered(const char* prefix, int i) {
-  std::string s = prefix;
-  s += std::to_string(i);
-  return Id::name(s);
-}
-Tm var(const char* h) { return mk_var(N(h)); }
-Tm app(const Id& h, std::vector<Tm> args) { return mk_head_spine(h, Spine(std::move(args))); }
-Tm app(const char* h, std::vector<Tm> args) { return app(N(h), std::move(args)); }
-Tm lam(const char* x, Tm body) {
-  return mk_lam(x[0] == '_' && !x[1] ? Id::placeholder() : N(x), std::move(body));
-}
-Tp fam(const Id& h, std::vector<Tm> args = {}) { return mk_family_app(h, Spine(std::move(args))); }
-Tp fam(const char* h, std::vector<Tm> args = {}) { return fam(N(h), std::move(args)); }
-Tp pi(const char* x, Tp a, Tp b) { return mk_pi(N(x), std::move(a), std::move(b)); }
-Tp arrow(Tp a, Tp b) { return mk_arrow(std::move(a), std::move(b)); }
+using namespace test;
 
 const Tp nat = fam("nat");
 const Tp F = fam("F");
@@ -332,7 +313,7 @@ TEST_F(Unif, AssumptionListsShareTheirTails) {
   const Id f = N("f"), g = N("g"), a = N("a"), b = N("b");
   Assump base{Assumption{AssumpComp{f, {N("x")}}, AssumpComp{g, {N("y")}}}};
   for (int i = 0; i < 1000; ++i)
-    base = base.push(Assumption{AssumpComp{numbered("h", i), {}}, AssumpComp{g, {}}});
+    base = base.push(Assumption{AssumpComp{N(numbered("h", i)), {}}, AssumpComp{g, {}}});
   const Assumption newest{AssumpComp{f, {a}}, AssumpComp{f, {a}}};
   const Assump one = base.push(newest), other = base.push(newest);
   EXPECT_TRUE(one.rest().same_list(base));
@@ -670,8 +651,8 @@ TEST_F(Unif, WideWorkStaysShallowEndlessUnfoldingDoesNot) {
                     decl("cons", arrow(nat, arrow(str, str))),
                     def(N("w0"), nat, var("z"))};
   for (int i = 1; i <= 12; ++i) {
-    const Tm prev = mk_var(numbered("w", i - 1));
-    wide.push_back(def(numbered("w", i), nat, app("p", {prev, prev})));
+    const Tm prev = mk_var(N(numbered("w", i - 1)));
+    wide.push_back(def(N(numbered("w", i)), nat, app("p", {prev, prev})));
   }
   wide.push_back(def(N("per"), str, app("cons", {var("z"), app("cons", {var("a"), var("per")})})));
   const SigPair wide_sig{wide, {}};
