@@ -24,7 +24,7 @@ inline std::string failure_of(const std::function<void()>& f) {
 }
 
 // Short builders for the values that the tests write by hand. A test file says
-// `using namespace test;`; a file's own helpers keep names that none of these has.
+// `using namespace test;`; a file's own builders keep names that none of these has.
 namespace test {
 
 // Identifiers: N a name, G a generated name (a metavariable's), P the placeholder; binder_id
