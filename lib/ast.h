@@ -7,6 +7,7 @@
 // copied by a non-atomic reference count; nodes are built only by the mk_* constructors.
 // Freeing a long chain does not recurse.
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -321,7 +322,11 @@ struct Dec {
   static Dec def(Id name, Tp type, Tm body, std::optional<int> n = std::nullopt) {
     return Dec{DecKind::Def, std::move(name), std::move(type), std::move(body), n};
   }
-  bool is_def() const { return kind == DecKind::Def; }
+  // The callers read *body after it, so it checks (in Debug builds) that the two agree.
+  bool is_def() const {
+    assert(body.has_value() == (kind == DecKind::Def) && "Dec: a body exactly for a Def");
+    return kind == DecKind::Def;
+  }
 };
 
 using Signature = std::vector<Dec>;
@@ -437,8 +442,13 @@ struct WeakNode : Node {
 };
 
 // ---------------------------------------------------------------------------------------------
-// The accessors, inline: they run in every walk.
-inline const Tm& Spine::operator[](std::size_t i) const { return node_->items[off_ + i]; }
+// The accessors, inline: they run in every walk. An accessor that presumes a kind (or an index
+// within the spine) asserts it: reading a node as another kind reads the wrong layout. The
+// assertions are for Debug builds; NDEBUG compiles them out, so release code is unchanged.
+inline const Tm& Spine::operator[](std::size_t i) const {
+  assert(i < len_ && "Spine: index past the end");
+  return node_->items[off_ + i];
+}
 inline const Tm* Spine::begin() const { return node_ ? node_->items.data() + off_ : nullptr; }
 inline const Tm* Spine::end() const { return begin() + len_; }
 inline std::uint64_t Spine::heads() const { return node_ ? node_->heads : 0; }
@@ -446,26 +456,71 @@ inline bool Spine::same_node(const Spine& o) const {
   return node_.get() == o.node_.get() && off_ == o.off_ && len_ == o.len_;
 }
 
-inline TmKind Tm::kind() const { return node_->kind; }
-inline const Id& Tm::binder() const { return node_->id; }
-inline const Id& Tm::head() const { return node_->id; }
-inline const Tm& Tm::body() const { return static_cast<const LamNode*>(node_.get())->body; }
-inline const Spine& Tm::spine() const { return static_cast<const HsNode*>(node_.get())->spine; }
+inline TmKind Tm::kind() const {
+  assert(node_ && "Tm: an empty handle");
+  return node_->kind;
+}
+inline const Id& Tm::binder() const {
+  assert(is_lam() && "Tm::binder of a head-spine term");
+  return node_->id;
+}
+inline const Id& Tm::head() const {
+  assert(is_head_spine() && "Tm::head of a lambda");
+  return node_->id;
+}
+inline const Tm& Tm::body() const {
+  assert(is_lam() && "Tm::body of a head-spine term");
+  return static_cast<const LamNode*>(node_.get())->body;
+}
+inline const Spine& Tm::spine() const {
+  assert(is_head_spine() && "Tm::spine of a lambda");
+  return static_cast<const HsNode*>(node_.get())->spine;
+}
 inline std::uint64_t Tm::heads() const { return node_->heads; }
 inline bool Tm::shared() const { return node_->rc > 1; }
 
-inline TpKind Tp::kind() const { return node_->kind; }
-inline const Id& Tp::binder() const { return node_->id; }
-inline const Id& Tp::head() const { return node_->id; }
-inline const Tp& Tp::domain() const { return static_cast<const PiNode*>(node_.get())->dom; }
-inline const Tp& Tp::pi_body() const { return static_cast<const PiNode*>(node_.get())->body; }
-inline const Spine& Tp::spine() const { return static_cast<const FamNode*>(node_.get())->spine; }
+inline TpKind Tp::kind() const {
+  assert(node_ && "Tp: an empty handle");
+  return node_->kind;
+}
+inline const Id& Tp::binder() const {
+  assert(is_pi() && "Tp::binder of a type that is no Pi");
+  return node_->id;
+}
+inline const Id& Tp::head() const {
+  assert(is_family_app() && "Tp::head of a type that is no family application");
+  return node_->id;
+}
+inline const Tp& Tp::domain() const {
+  assert(is_pi() && "Tp::domain of a type that is no Pi");
+  return static_cast<const PiNode*>(node_.get())->dom;
+}
+inline const Tp& Tp::pi_body() const {
+  assert(is_pi() && "Tp::pi_body of a type that is no Pi");
+  return static_cast<const PiNode*>(node_.get())->body;
+}
+inline const Spine& Tp::spine() const {
+  assert(is_family_app() && "Tp::spine of a type that is no family application");
+  return static_cast<const FamNode*>(node_.get())->spine;
+}
 inline std::uint64_t Tp::heads() const { return node_->heads; }
 inline bool Tp::shared() const { return node_->rc > 1; }
 
-inline WeakKind WeakTp::kind() const { return node_->kind; }
-inline Sym WeakTp::meta() const { return node_->meta; }
-inline const WeakTp& WeakTp::dom() const { return node_->dom; }
-inline const WeakTp& WeakTp::cod() const { return node_->cod; }
+inline WeakKind WeakTp::kind() const {
+  assert(node_ && "WeakTp: an empty handle");
+  return node_->kind;
+}
+inline Sym WeakTp::meta() const {
+  assert(is_meta() && "WeakTp::meta of a weak type that is no metavariable");
+  return node_->meta;
+}
+inline const WeakTp& WeakTp::dom() const {
+  assert(is_arrow() && "WeakTp::dom of a weak type that is no arrow");
+  return node_->dom;
+}
+inline const WeakTp& WeakTp::cod() const {
+  assert(is_arrow() && "WeakTp::cod of a weak type that is no arrow");
+  return node_->cod;
+}
 
 }  // namespace sigcheck

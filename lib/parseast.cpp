@@ -1,5 +1,6 @@
 #include "parseast.h"
 
+#include <cassert>
 #include <utility>
 #include <vector>
 
@@ -12,10 +13,15 @@ PIdNode::PIdNode(Pid i) : PNode(PKind::Id, &delete_as<PIdNode>), pid_kind(i.kind
 Parseast::Parseast(PNode* n) : node_(n) {}
 Parseast mk_parseast_node(PNode* n) { return Parseast(n); }
 
-PKind Parseast::kind() const { return node_->kind; }
+PKind Parseast::kind() const {
+  assert(node_ && "Parseast: an empty handle");
+  return node_->kind;
+}
 std::size_t Parseast::arity() const { return parseast_arity(node_->kind); }
 
 const Parseast& Parseast::field(std::size_t i) const {
+  // An Id node has no fields, and a node of fewer fields would be read as a larger one.
+  assert(i < arity() && "Parseast::field past the node's fields");
   switch (arity()) {
     case 1:
       return static_cast<const PFieldsNode<1>*>(node_.get())->fields[i];
@@ -27,6 +33,7 @@ const Parseast& Parseast::field(std::size_t i) const {
 }
 
 Pid Parseast::pid() const {
+  assert(is(PKind::Id) && "Parseast::pid of a node that is no Id");
   const auto* n = static_cast<const PIdNode*>(node_.get());
   return Pid{n->pid_kind, n->text};
 }

@@ -146,5 +146,58 @@ TEST(AstLarge, GuardStopsRunawayRecursion) {
   EXPECT_TRUE(stopped);
 }
 
+// An accessor that presumes a kind asserts it in Debug builds: reading a node as another kind
+// would read another layout, silently. Release builds compile the checks out.
+#ifndef NDEBUG
+TEST(AstDeathTest, WrongKindAccessIsCaught) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const Tm lam = mk_lam(N("x"), var("x"));
+  const Tm hs = app("f", {var("a")});
+  const Tp pi = mk_pi(N("x"), fam("nat"), fam("nat"));
+  const Tp nat = fam("nat");
+  const WeakTp base = mk_wbase();
+  const WeakTp meta = mk_wmeta(Sym::intern("u_1"));
+  const Spine one({var("a")});
+  const Dec def_without_body{DecKind::Def, N("d"), nat, std::nullopt, 0};
+  const Dec decl_with_body{DecKind::Decl, N("c"), nat, var("z"), 0};
+  struct Case {
+    const char* what;
+    std::function<void()> access;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"lambda body", [&] { (void)hs.body(); }, "Tm::body of a head-spine term"},
+      {"lambda binder", [&] { (void)hs.binder(); }, "Tm::binder of a head-spine term"},
+      {"term head", [&] { (void)lam.head(); }, "Tm::head of a lambda"},
+      {"term spine", [&] { (void)lam.spine(); }, "Tm::spine of a lambda"},
+      {"empty term", [] { (void)Tm().kind(); }, "Tm: an empty handle"},
+      {"pi binder", [&] { (void)nat.binder(); }, "Tp::binder of a type that is no Pi"},
+      {"pi domain", [&] { (void)mk_type().domain(); }, "Tp::domain of a type that is no Pi"},
+      {"pi body", [&] { (void)nat.pi_body(); }, "Tp::pi_body of a type that is no Pi"},
+      {"family head", [&] { (void)pi.head(); }, "Tp::head of a type that is no family"},
+      {"family spine", [&] { (void)mk_cotype().spine(); }, "Tp::spine of a type that is no family"},
+      {"empty type", [] { (void)Tp().kind(); }, "Tp: an empty handle"},
+      {"weak meta", [&] { (void)base.meta(); },
+       "WeakTp::meta of a weak type that is no metavariable"},
+      {"weak dom", [&] { (void)meta.dom(); }, "WeakTp::dom of a weak type that is no arrow"},
+      {"weak cod", [&] { (void)base.cod(); }, "WeakTp::cod of a weak type that is no arrow"},
+      {"empty weak type", [] { (void)WeakTp().kind(); }, "WeakTp: an empty handle"},
+      {"spine index", [&] { (void)one[1]; }, "Spine: index past the end"},
+      {"back of a dropped spine", [&] { (void)one.drop_front(1).back(); },
+       "Spine: index past the end"},
+      {"def without body", [&] { (void)def_without_body.is_def(); },
+       "Dec: a body exactly for a Def"},
+      {"decl with body", [&] { (void)decl_with_body.is_def(); }, "Dec: a body exactly for a Def"},
+  };
+  for (const auto& c : cases) EXPECT_DEATH(c.access(), c.message) << c.what;
+  // The right kinds pass.
+  EXPECT_EQ(lam.body(), var("x"));
+  EXPECT_EQ(hs.spine(), one);
+  EXPECT_EQ(pi.domain(), nat);
+  EXPECT_EQ(meta.meta(), Sym::intern("u_1"));
+  EXPECT_EQ(one.back(), var("a"));
+}
+#endif
+
 }  // namespace
 }  // namespace sigcheck

@@ -207,5 +207,18 @@ TEST(Parseast, DeepTreesPrintAndFreeWithoutRecursion) {
   });
 }
 
+// As for the terms: Debug builds stop a read of fields that the node does not have.
+#ifndef NDEBUG
+TEST(ParseastDeathTest, WrongKindAccessIsCaught) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const Parseast paren = p_paren(I("x"));
+  EXPECT_DEATH((void)I("x").field(0), "Parseast::field past the node's fields");
+  EXPECT_DEATH((void)paren.field(1), "Parseast::field past the node's fields");
+  EXPECT_DEATH((void)paren.pid(), "Parseast::pid of a node that is no Id");
+  EXPECT_DEATH((void)Parseast().kind(), "Parseast: an empty handle");
+  EXPECT_EQ(paren.field(0).pid(), Pid::str("x"));
+}
+#endif
+
 }  // namespace
 }  // namespace sigcheck
