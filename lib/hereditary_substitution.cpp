@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -168,18 +169,40 @@ Tm rebuild_lams(const std::vector<LamLink>& links, Tm inner) {
   return inner;
 }
 
+// A walk's `line` argument when it appends no context line (renaming).
+struct NoLine {};
+template <class Line>
+constexpr bool kAppendsLines = !std::is_same_v<std::decay_t<Line>, NoLine>;
+
+// The lines that the calls of the recursion a walk stands for append as a failure unwinds
+// them: first that of the link being worked on, if any, then those of links[0, open),
+// innermost first. `line` builds one link's line from the value that link received. Out of
+// line, so that its strings take no room in the frames of the recursion.
+template <class T, class Link, class Line>
+[[gnu::noinline, gnu::cold]] std::string chain_lines(const T* working,
+                                                     const std::vector<Link>& links,
+                                                     std::size_t open, const Line& line) {
+  std::string s;
+  if (working) s = line(*working);
+  for (std::size_t i = open; i-- > 0;) s += line(links[i].received);
+  return s;
+}
+
 // Walks the lambda chain of m as the recursion over lambda bodies would. A link whose binder
 // equals `bound` ends the walk and is kept whole (the variable is not free below it). A link
 // whose binder `captures` gets a fresh name, and its body is renamed to it before anything
 // beneath is looked at. `leaf` maps the head-spine at the end. `enter` runs as each link is
-// entered; `context` appends one link's line to a failure, innermost link first.
-template <class Captures, class Leaf, class Enter, class Context>
-Tm map_lam_chain(const Tm& m, const Id& bound, Captures&& captures, Leaf&& leaf, Enter&& enter,
-                 Context&& context) {
+// entered. `line` builds the context line of one link from the lambda it received: a failure
+// gets the line of every link entered, innermost first, from one with_context around the whole
+// walk (one per link would nest as deep as the chain is long). Always inlined: as a call of its
+// own it would add a frame to each level of the recursion through spines.
+template <class Captures, class Leaf, class Enter, class Line>
+[[gnu::always_inline]] inline Tm map_lam_chain(const Tm& m, const Id& bound, Captures&& captures,
+                                               Leaf&& leaf, Enter&& enter, Line&& line) {
   Borrowed<LamLink> borrowed;
   std::vector<LamLink>& links = *borrowed;
   Tm cur = m;  // the link being worked on: it is not in `links` yet
-  try {
+  auto walk = [&] {
     for (;;) {
       enter(cur);
       if (cur.is_head_spine() || cur.binder() == bound) break;
@@ -196,10 +219,11 @@ Tm map_lam_chain(const Tm& m, const Id& bound, Captures&& captures, Leaf&& leaf,
     }
     Tm inner = cur.is_head_spine() ? leaf(cur) : cur;
     return rebuild_lams(links, std::move(inner));
-  } catch (Failure& f) {
-    context(f, cur);
-    for (auto it = links.rbegin(); it != links.rend(); ++it) context(f, it->received);
-    throw;
+  };
+  if constexpr (!kAppendsLines<Line>) {
+    return walk();
+  } else {
+    return with_context([&] { return chain_lines(&cur, links, links.size(), line); }, walk);
   }
 }
 
@@ -218,17 +242,18 @@ Tp rebuild_pi(const PiLink& l, Tp dom, Tp body) {
 
 // Walks the Pi chain of t as the recursion over Pi bodies would: bodies first, going down;
 // then the domains, innermost first, each link returning once its domain is done. A link whose
-// binder equals `bound` ends the walk: its domain is mapped and its body kept. Capture is as
-// in map_lam_chain. `leaf` maps the Type, CoType or FamilyApp at the end, `dom` a domain.
-template <class Captures, class Leaf, class Dom, class Enter, class Context>
-Tp map_pi_chain(const Tp& t, const Id& bound, Captures&& captures, Leaf&& leaf, Dom&& dom,
-                Enter&& enter, Context&& context) {
+// binder equals `bound` ends the walk: its domain is mapped and its body kept. Capture and
+// context lines are as in map_lam_chain, for the links whose calls have not returned. `leaf`
+// maps the Type, CoType or FamilyApp at the end, `dom` a domain.
+template <class Captures, class Leaf, class Dom, class Enter, class Line>
+[[gnu::always_inline]] inline Tp map_pi_chain(const Tp& t, const Id& bound, Captures&& captures,
+                                              Leaf&& leaf, Dom&& dom, Enter&& enter, Line&& line) {
   Borrowed<PiLink> borrowed;
   std::vector<PiLink>& links = *borrowed;
   Tp cur = t;
   bool descending = true;
   std::size_t open = 0;  // while ascending: the links whose calls have not returned
-  try {
+  auto walk = [&] {
     for (;;) {
       enter(cur);
       if (!cur.is_pi() || cur.binder() == bound) break;
@@ -256,10 +281,16 @@ Tp map_pi_chain(const Tp& t, const Id& bound, Captures&& captures, Leaf&& leaf, 
       r = rebuild_pi(l, dom(l.received.domain()), std::move(r));
     }
     return r;
-  } catch (Failure& f) {
-    if (descending) context(f, cur);
-    for (std::size_t i = descending ? links.size() : open; i-- > 0;) context(f, links[i].received);
-    throw;
+  };
+  if constexpr (!kAppendsLines<Line>) {
+    return walk();
+  } else {
+    return with_context(
+        [&] {
+          return descending ? chain_lines(&cur, links, links.size(), line)
+                            : chain_lines<Tp>(nullptr, links, open, line);
+        },
+        walk);
   }
 }
 
@@ -272,8 +303,6 @@ bool rename_checks(const Id& new_id, const Id& old_id) {
   if (old_id.is_gen()) fail("warning: Gen subst hs7");
   return true;
 }
-
-void no_line(Failure&, const auto&) {}
 
 void target_to(std::string& s, const Tm& m) {
   s += " into tm ";
@@ -327,6 +356,16 @@ std::string line_feed_tp(const Spine& sp, const Tp& s0) {
   ds_spine_to(s, sp);
   s += " into ";
   ds_tp_to(s, s0);
+  return s;
+}
+
+// The lines of the levels of h_sub_feed_spine_tp that a failure at level i unwinds, innermost
+// first: level j received the arguments from j on and fed[j] (cur for level i). Out of line,
+// as chain_lines.
+[[gnu::noinline, gnu::cold]] std::string feed_lines(const Spine& sp, std::size_t i, const Tp& cur,
+                                                    const std::vector<Tp>& fed) {
+  std::string s = line_feed_tp(sp.drop_front(i), cur);
+  for (std::size_t j = i; j-- > 0;) s += line_feed_tp(sp.drop_front(j), fed[j]);
   return s;
 }
 
@@ -807,7 +846,7 @@ Tm rename_in_tm(const Id& new_id, const Id& old_id, const Tm& m) {
             map_spine(hs.spine(), [&](const Tm& a) { return rename_in_tm(new_id, old_id, a); });
         return rebuild_head_spine(hs, h, sp);
       },
-      [](const Tm&) {}, no_line<Tm>);
+      [](const Tm&) {}, NoLine{});
 }
 
 Tp rename_in_tp(const Id& new_id, const Id& old_id, const Tp& t) {
@@ -823,8 +862,7 @@ Tp rename_in_tp(const Id& new_id, const Id& old_id, const Tp& t) {
             map_spine(leaf.spine(), [&](const Tm& a) { return rename_in_tm(new_id, old_id, a); });
         return rebuild_family_app(leaf, h, sp);
       },
-      [&](const Tp& dom) { return rename_in_tp(new_id, old_id, dom); }, [](const Tp&) {},
-      no_line<Tp>);
+      [&](const Tp& dom) { return rename_in_tp(new_id, old_id, dom); }, [](const Tp&) {}, NoLine{});
 }
 
 // ----- Hereditary substitution -----
@@ -875,7 +913,7 @@ Tm h_sub_in_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
       [&](const Tm& cur) {
         if constexpr (debug_hsub) put_line("h_sub " + what_tm(n, a, x, cur));
       },
-      [&](Failure& f, const Tm& received) { f.append(line_tm(n, a, x, received)); });
+      [&](const Tm& received) { return line_tm(n, a, x, received); });
   if (memo && draws == uid_draws) memo->tms.add(m, r);
   return r;
 }
@@ -904,7 +942,7 @@ Tp h_sub_in_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
       [&](const Tp& cur) {
         if constexpr (debug_hsub) put_line("h_sub " + what_tp(n, a, x, cur));
       },
-      [&](Failure& f, const Tp& received) { f.append(line_tp(n, a, x, received)); });
+      [&](const Tp& received) { return line_tp(n, a, x, received); });
   if (memo && draws == uid_draws) memo->tps.add(t, r);
   return r;
 }
@@ -912,7 +950,6 @@ Tp h_sub_in_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
 Tp h_sub_tp_in_tp(const Tp& s, const Id& x, const Tp& t) {
   stack_guard();
   if (x.is_placeholder()) return t;
-  auto context = [&](Failure& f, const Tp& received) { f.append(line_tp_in_tp(s, x, received)); };
   if (x.is_name())
     with_context(
         [&] { return line_tp_in_tp(s, x, t); },
@@ -931,7 +968,8 @@ Tp h_sub_tp_in_tp(const Tp& s, const Id& x, const Tp& t) {
         if (occurs_in_spine(x, leaf.spine())) fail("hs165: type metavar occurs in temrs");
         return leaf;
       },
-      [&](const Tp& dom) { return h_sub_tp_in_tp(s, x, dom); }, [](const Tp&) {}, context);
+      [&](const Tp& dom) { return h_sub_tp_in_tp(s, x, dom); }, [](const Tp&) {},
+      [&](const Tp& received) { return line_tp_in_tp(s, x, received); });
   if (memo && draws == uid_draws) memo->tps.add(t, r);
   return r;
 }
@@ -943,7 +981,7 @@ Tp h_sub_feed_spine_tp(const Spine& sp, const Tp& s) {
   std::vector<Tp> fed;
   Tp cur = s;
   std::size_t i = 0;
-  try {
+  auto feed = [&] {
     for (; i < sp.size(); ++i) {
       if (!cur.is_pi()) fail("hs180 : during metavar instantiation, spine length disagrees");
       WeakTp a = to_weak(cur.domain());
@@ -951,12 +989,9 @@ Tp h_sub_feed_spine_tp(const Spine& sp, const Tp& s) {
       fed.push_back(std::move(cur));
       cur = std::move(next);
     }
-    return cur;
-  } catch (Failure& f) {
-    f.append(line_feed_tp(sp.drop_front(i), cur));
-    for (std::size_t j = i; j-- > 0;) f.append(line_feed_tp(sp.drop_front(j), fed[j]));
-    throw;
-  }
+    return std::move(cur);
+  };
+  return with_context([&] { return feed_lines(sp, i, cur, fed); }, feed);
 }
 
 }  // namespace sigcheck

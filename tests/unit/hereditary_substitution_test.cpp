@@ -521,6 +521,42 @@ TEST(HSub, FailureMessages) {
       {"renaming fails inside the handler",
        [&] { h_sub_in_tm(mk_var(Id::gen("u_2")), B(), x, mk_lam(Id::gen("u_2"), v("x"))); },
        "warning: Gen subst hs7\n when substituting tm u_2 for x into tm  [ u_2 ] x at index *"},
+      // The link being renamed has its line before those of the links above it.
+      {"renaming fails under a lambda",
+       [&] {
+         h_sub_in_tm(mk_var(Id::gen("u_2")), B(), x, lam("p", mk_lam(Id::gen("u_2"), v("x"))));
+       },
+       "warning: Gen subst hs7\n"
+       " when substituting tm u_2 for x into tm  [ u_2 ] x at index *\n"
+       " when substituting tm u_2 for x into tm  [ p ]  [ u_2 ] x at index *"},
+      {"renaming fails under a pi",
+       [&] {
+         h_sub_in_tp(mk_var(Id::gen("u_2")), B(), x,
+                     pi("p", nat, mk_pi(Id::gen("u_2"), nat, fam("F", {v("x")}))));
+       },
+       "warning: Gen subst hs7\n"
+       " when substituting tm u_2 for x into tp  { u_2 : nat } F.(x) at index *\n"
+       " when substituting tm u_2 for x into tp  { p : nat }  { u_2 : nat } F.(x) at index *"},
+      // Both Pi calls are still open when the inner domain fails.
+      {"metavariable in an inner domain",
+       [&] {
+         h_sub_tp_in_tp(nat, u5, pi("w", nat, pi("y", fam("F", {app("g", {mk_var(u5)})}), nat)));
+       },
+       "hs165: type metavar occurs in temrs\n"
+       " when substituting tp nat for u_5 into tp F.(g.(u_5))\n"
+       " when substituting tp nat for u_5 into tp  { y : F.(g.(u_5)) } nat\n"
+       " when substituting tp nat for u_5 into tp  { w : nat }  { y : F.(g.(u_5)) } nat"},
+      // The substitution's own lines come first, then one line per level fed.
+      {"feed: a substitution fails at the second level",
+       [&] {
+         h_sub_feed_spine_tp(sp({v("a"), v("b")}),
+                             pi("x", nat, pi("y", nat, fam("F", {app("y", {v("c")})}))));
+       },
+       "h_sub 80 : type mismatch, cannot sub (feed) (c) into b at index *\n"
+       " when substituting tm b for y into tm y.(c) at index *\n"
+       " when substituting tm b for y into tp F.(y.(c)) at index *\n"
+       " when attempting to feed (b) into  { y : nat } F.(y.(c))\n"
+       " when attempting to feed (a, b) into  { x : nat }  { y : nat } F.(y.(c))"},
   };
   for (const auto& r : rows) {
     reset_uid_counter();
