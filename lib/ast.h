@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -356,12 +357,15 @@ std::string ds_tp(const Tp& t);
 std::string ds_weaktp(const WeakTp& w);
 std::string ds_dec(const Dec& d);
 // The declarations joined by ".\n", nothing after the last.
-std::string ds_decl(const Signature& sig);
-// From index `from` to the end (messages print a signature from an entry on).
-std::string ds_decl(const Signature& sig, std::size_t from);
+std::string ds_decl(std::span<const Dec> decs);
+// From index `from` to the end, nothing when past it (messages print a signature from an entry
+// on).
+std::string ds_decl(std::span<const Dec> decs, std::size_t from);
 
 void ds_tm_to(std::string& out, const Tm& m);
 void ds_hs_to(std::string& out, const Id& head, const Spine& sp);
+// A head applied to plain variables, printed as a term with that head and spine would be.
+void ds_id_app_to(std::string& out, const Id& head, std::span<const Id> args);
 void ds_spine_to(std::string& out, const Spine& sp);
 void ds_tp_to(std::string& out, const Tp& t);
 void ds_weaktp_to(std::string& out, const WeakTp& w);

@@ -17,13 +17,6 @@ struct CtxAccess {
 
 namespace {
 
-// Contexts are always shown in the messages that carry one.
-constexpr bool show_ctx = true;
-
-const char kDot[] = " \xE2\x8B\x85 ";
-// Between two items of a printed context: a comma, a line feed, ten tabs and a blank.
-const char kCtxSep[] = ",\n\t\t\t\t\t\t\t\t\t\t ";
-
 bool is_binding(EntryKind k) { return k == EntryKind::CtxRegular || k == EntryKind::CtxFree; }
 
 // The text that a binding entry binds.
@@ -32,12 +25,6 @@ Sym binding_text(const CtxEntry& e) { return e.kind == EntryKind::CtxFree ? e.te
 // The binding chain: the newest binding at or below a cell, then the one older than that.
 const CtxCell* first_binding(const Ctx& ctx) { return ctx.cell() ? ctx.cell()->binding : nullptr; }
 const CtxCell* next_binding(const CtxCell* c) { return c->next ? c->next->binding : nullptr; }
-
-Ctx& last_shown() {
-  // Never freed: it may hold a context until the process ends.
-  static Ctx* last = new Ctx();
-  return *last;
-}
 
 // A list of cells lent to one walk and given back, with its capacity, when the walk ends: the
 // walks over a context run millions of times and would otherwise allocate each time. Walks may
@@ -257,120 +244,6 @@ std::pair<Ctx, std::string> new_metavar_tm(const Ctx& ctx, const Tp& a) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Printing.
-
-std::string ds_uvar_res(const UvarRes& r) {
-  switch (r.kind) {
-    case UvarRes::Kind::Unresolved:
-      return "unresolved";
-    case UvarRes::Kind::ResolvedTp:
-      return "(resolved as " + ds_tp(r.tp) + ")";
-    case UvarRes::Kind::ResolvedTm:
-      return "(resolved as " + ds_tm(r.tm) + " of type " + ds_tp(r.tp) + ")";
-  }
-  return "";
-}
-
-std::string ds_uvar_tp(UvarSort k) { return k == UvarSort::UvarTp ? "[tp]" : "[tm]"; }
-
-std::string ds_assump_comp(const AssumpComp& c) {
-  std::string out = ds_id(c.head);
-  if (c.args.empty()) return out;
-  out += kDot;
-  out += '(';
-  for (std::size_t i = 0; i < c.args.size(); ++i) {
-    if (i) out += ", ";
-    out += ds_id(c.args[i]);
-  }
-  out += ')';
-  return out;
-}
-
-std::string ds_assump(const Assump& l) {
-  std::string out = "[";
-  for (auto it = l.begin(); it != l.end(); ++it) {
-    if (it != l.begin()) out += ", ";
-    out += ds_assump_comp(it->first);
-    out += " = ";
-    out += ds_assump_comp(it->second);
-  }
-  out += ']';
-  return out;
-}
-
-std::string ds_ctxname(const CtxEntry& e) {
-  std::string out;
-  switch (e.kind) {
-    case EntryKind::CtxRegular:
-      out = "[r]" + ds_id(e.id) + " : ";
-      ds_tp_to(out, e.tp);
-      break;
-    case EntryKind::CtxFree:
-      out = "[F]" + e.text.str() + " : ";
-      ds_tp_to(out, e.tp);
-      break;
-    case EntryKind::CtxUvar:
-      out = "[U]" + ds_uvar_tp(e.sort) + e.text.str() + " -> " + ds_uvar_res(e.res);
-      break;
-    case EntryKind::CtxEqTp:
-      out = "[=tp]";
-      ds_tp_to(out, e.tp);
-      out += " = ";
-      ds_tp_to(out, e.tp2);
-      break;
-    case EntryKind::CtxEqTm:
-      out = "[=tm]";
-      ds_tm_to(out, e.tm);
-      out += " = ";
-      ds_tm_to(out, e.tm2);
-      out += " : ";
-      ds_tp_to(out, e.tp);
-      out += ds_assump(e.assump);
-      break;
-  }
-  return out;
-}
-
-std::string ds_ctxtype(const Ctx& ctx) {
-  Ctx& base = last_shown();
-  std::vector<const CtxCell*> now, before;
-  for (const CtxCell* c = ctx.cell(); c; c = c->next.get()) now.push_back(c);
-  for (const CtxCell* c = base.cell(); c; c = c->next.get()) before.push_back(c);
-
-  // The two lists may share a tail; its entries are in both and never shown, so only the
-  // cells in front of it need the (quadratic) membership test.
-  std::size_t i = now.size() > before.size() ? now.size() - before.size() : 0;
-  std::size_t j = before.size() > now.size() ? before.size() - now.size() : 0;
-  while (i < now.size() && now[i] != before[j]) ++i, ++j;
-  const std::size_t now_own = i, before_own = j;
-
-  auto member = [](const CtxEntry& e, const std::vector<const CtxCell*>& in) {
-    return std::any_of(in.begin(), in.end(), [&](const CtxCell* c) { return c->entry == e; });
-  };
-  std::vector<std::string> items;
-  for (std::size_t k = 0; k < before_own; ++k)
-    if (!member(before[k]->entry, now)) items.push_back("- " + ds_ctxname(before[k]->entry));
-  for (std::size_t k = 0; k < now_own; ++k)
-    if (!member(now[k]->entry, before)) items.push_back("+ " + ds_ctxname(now[k]->entry));
-
-  base = ctx;
-  std::string out = "{";
-  for (std::size_t k = 0; k < items.size(); ++k) {
-    if (k) out += kCtxSep;
-    out += items[k];
-  }
-  out += "} (additions only)";
-  return out;
-}
-
-std::string ds_ctx_line(const Ctx& ctx) {
-  if constexpr (show_ctx) return " \tin context " + ds_ctxtype(ctx);
-  return "";
-}
-
-void reset_last_shown_ctx() { last_shown() = Ctx(); }
-
-// ---------------------------------------------------------------------------------------------
 // Lookups.
 
 namespace {
@@ -417,203 +290,12 @@ const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
   return nullptr;
 }
 
-std::string decls_from(std::span<const Dec> sig, std::size_t from) {
-  std::string out;
-  for (std::size_t i = from; i < sig.size(); ++i) {
-    if (i != from) out += ".\n";
-    ds_dec_to(out, sig[i]);
-  }
-  return out;
-}
-
-// The signature scans. Each gives the position of the entry named s, and fails on a malformed
-// entry that it passes on the way there. An index answers for them when it covers the part: the
-// first match, unless a malformed entry comes at or before it.
-
-bool malformed_local(const Dec& d) {
-  if (d.is_def()) return !d.name.is_name() || d.n_implicit != 0;
-  return !d.name.is_name() || !d.n_implicit;
-}
-
-bool malformed_def(const Dec& d) { return d.is_def() && !d.name.is_name(); }
-
-[[noreturn]] void fail_local(std::span<const Dec> local, std::size_t i) {
-  if (local[i].is_def()) fail("malformed local signature [def]: \n" + decls_from(local, i));
-  fail("malformed local signature [decl]: \n" + decls_from(local, i));
-}
-
-[[noreturn]] void fail_global(std::span<const Dec> global, std::size_t i) {
-  fail("malformed global signature: \n" + decls_from(global, i));
-}
-
-// Whether a malformed entry at `bad` is met before (or at) the match at `hit`.
-bool passed_first(std::optional<std::size_t> bad, std::optional<std::size_t> hit) {
-  return bad && (!hit || *bad <= *hit);
-}
-
-std::optional<std::size_t> scan_local(Sym s, std::span<const Dec> local, const SigIndex* index) {
-  if (index && index->covers(local)) {
-    auto hit = index->first_named(s, local);
-    auto bad = index->first_malformed_local(local);
-    if (passed_first(bad, hit)) fail_local(local, *bad);
-    return hit;
-  }
-  for (std::size_t i = 0; i < local.size(); ++i) {
-    const Dec& d = local[i];
-    if (malformed_local(d)) fail_local(local, i);
-    if (d.name.sym() == s) return i;
-  }
-  return std::nullopt;
-}
-
-// Declarations are passed over untested: only definitions can be referenced forward.
-std::optional<std::size_t> scan_global(Sym s, std::span<const Dec> global, const SigIndex* index) {
-  if (index && index->covers(global)) {
-    auto hit = index->first_def_named(s, global);
-    auto bad = index->first_malformed_def(global);
-    if (passed_first(bad, hit)) fail_global(global, *bad);
-    return hit;
-  }
-  for (std::size_t i = 0; i < global.size(); ++i) {
-    const Dec& d = global[i];
-    if (!d.is_def()) continue;
-    if (malformed_def(d)) fail_global(global, i);
-    if (d.name.sym() == s) return i;
-  }
-  return std::nullopt;
-}
-
 Lookup dec_lookup(const Dec& d) {
   if (d.is_def()) return Lookup{d.type, LookupKind::IdRecConstant, 0, *d.body};
   return Lookup{d.type, LookupKind::IdConstant, *d.n_implicit, Tm()};
 }
 
 }  // namespace
-
-namespace {
-std::size_t slot_hash(Sym s) { return (s.hash() >> 3) * 0x9E3779B97F4A7C15ull >> 20; }
-}  // namespace
-
-SigIndex::Slot& SigIndex::slot_of(Sym s) {
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = slot_hash(s) & mask;; i = (i + 1) & mask) {
-    Slot& slot = slots_[i];
-    if (slot.any.first == kNone || slot.text == s) return slot;
-  }
-}
-
-const SigIndex::Slot* SigIndex::find(Sym s) const {
-  if (slots_.empty()) return nullptr;
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = slot_hash(s) & mask;; i = (i + 1) & mask) {
-    const Slot& slot = slots_[i];
-    if (slot.any.first == kNone) return nullptr;
-    if (slot.text == s) return &slot;
-  }
-}
-
-void SigIndex::grow() {
-  std::vector<Slot> old(std::max<std::size_t>(16, slots_.size() * 2));
-  old.swap(slots_);
-  for (const Slot& slot : old)
-    if (slot.any.first != kNone) slot_of(slot.text) = slot;
-}
-
-SigIndex::SigIndex(std::span<const Dec> decs, std::size_t expected) {
-  const std::size_t n = std::max(expected, decs.size());
-  std::size_t cap = 16;
-  while (cap < 2 * n) cap *= 2;
-  slots_.resize(cap);
-  next_any_.reserve(n);
-  next_def_.reserve(n);
-  for (const Dec& d : decs) add(d);
-}
-
-void SigIndex::link(Chain& c, std::vector<std::uint32_t>& next, std::uint32_t pos) {
-  if (c.first == kNone)
-    c.first = pos;
-  else
-    next[c.last] = pos;
-  c.last = pos;
-}
-
-void SigIndex::add(const Dec& d) {
-  if (broken_) return;
-  if (size_ == 0) base_ = &d;
-  if (&d != base_ + size_ || size_ == kNone - 1) {
-    broken_ = true;
-    return;
-  }
-  const std::uint32_t pos = size_++;
-  next_any_.push_back(kNone);
-  next_def_.push_back(kNone);
-  if (2 * (used_ + 1) > slots_.size()) grow();
-  Slot& slot = slot_of(d.name.sym());
-  if (slot.any.first == kNone) {
-    slot.text = d.name.sym();
-    ++used_;
-  }
-  link(slot.any, next_any_, pos);
-  if (d.is_def()) link(slot.def, next_def_, pos);
-  if (malformed_local(d)) bad_local_.push_back(pos);
-  if (malformed_def(d)) bad_def_.push_back(pos);
-}
-
-bool SigIndex::covers(std::span<const Dec> part) const {
-  if (broken_) return false;
-  if (part.empty()) return true;
-  const auto at = reinterpret_cast<std::uintptr_t>(part.data());
-  const auto lo = reinterpret_cast<std::uintptr_t>(base_);
-  const auto hi = reinterpret_cast<std::uintptr_t>(base_ + size_);
-  return size_ > 0 && at >= lo && at < hi &&
-         part.size() <= static_cast<std::size_t>(base_ + size_ - part.data());
-}
-
-std::optional<std::size_t> SigIndex::in_part(std::uint32_t pos, std::span<const Dec> part) const {
-  if (pos == kNone) return std::nullopt;
-  const std::size_t from = static_cast<std::size_t>(part.data() - base_);
-  if (pos >= from + part.size()) return std::nullopt;
-  return pos - from;
-}
-
-// Each chain is walked from its first position up to the part's start: a name that occurs
-// once is found at once.
-std::optional<std::size_t> SigIndex::first_named(Sym s, std::span<const Dec> part) const {
-  if (part.empty()) return std::nullopt;
-  const Slot* slot = find(s);
-  if (!slot) return std::nullopt;
-  const std::size_t from = static_cast<std::size_t>(part.data() - base_);
-  std::uint32_t pos = slot->any.first;
-  while (pos != kNone && pos < from) pos = next_any_[pos];
-  return in_part(pos, part);
-}
-
-std::optional<std::size_t> SigIndex::first_def_named(Sym s, std::span<const Dec> part) const {
-  if (part.empty()) return std::nullopt;
-  const Slot* slot = find(s);
-  if (!slot) return std::nullopt;
-  const std::size_t from = static_cast<std::size_t>(part.data() - base_);
-  std::uint32_t pos = slot->def.first;
-  while (pos != kNone && pos < from) pos = next_def_[pos];
-  return in_part(pos, part);
-}
-
-namespace {
-std::uint32_t first_from(const std::vector<std::uint32_t>& sorted, std::size_t from) {
-  auto it = std::lower_bound(sorted.begin(), sorted.end(), from);
-  return it == sorted.end() ? UINT32_MAX : *it;
-}
-}  // namespace
-
-std::optional<std::size_t> SigIndex::first_malformed_local(std::span<const Dec> part) const {
-  if (part.empty()) return std::nullopt;
-  return in_part(first_from(bad_local_, static_cast<std::size_t>(part.data() - base_)), part);
-}
-
-std::optional<std::size_t> SigIndex::first_malformed_def(std::span<const Dec> part) const {
-  if (part.empty()) return std::nullopt;
-  return in_part(first_from(bad_def_, static_cast<std::size_t>(part.data() - base_)), part);
-}
 
 std::optional<Lookup> find_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
   if (const CtxEntry* e = find_binding(ctx, x.sym())) {
@@ -624,13 +306,13 @@ std::optional<Lookup> find_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
 }
 
 std::optional<Lookup> find_id_sig_local(const Sym& s, const SigPair& sig) {
-  if (auto i = scan_local(s, sig.local, sig.local_index)) return dec_lookup(sig.local[*i]);
+  if (auto i = scan_local_sig(s, sig.local, sig.local_index)) return dec_lookup(sig.local[*i]);
   return find_id_sig_global(s, sig.global, sig.global_index);
 }
 
 std::optional<Lookup> find_id_sig_global(const Sym& s, std::span<const Dec> global,
                                          const SigIndex* index) {
-  auto i = scan_global(s, global, index);
+  auto i = scan_global_sig(s, global, index);
   if (!i) return std::nullopt;
   const Dec& d = global[*i];
   // During the first pass a definition's count is still absent: its body is unchecked.
