@@ -9,10 +9,49 @@
 
 namespace sigcheck {
 
-// Builds contexts from cells met while walking one; such a cell is kept alive by the context
-// that was walked, so taking a new reference to it is safe.
+// One cell of the context list. Besides its entry and the older cells,
+// a cell points at the nearest cell, itself or older, holding a binding (CtxRegular or
+// CtxFree), a variable in scope (a CtxRegular of a Name, or a CtxFree), a CtxFree and a solved
+// CtxUvar entry, so that lookups, the collections of variables and instantiation skip the
+// entries they do not look at. These pointers stay valid as long as the cell does: they point
+// into its own tail.
+//
+// For lookups: `bound` is the or of the bloom bits of the texts of every binding at or below
+// the cell, so a walk stops where no older binding can match; `var_bound` the same for the
+// variables alone, which is all that a search for a text that no metavariable has needs. A
+// binding cell counts itself in its text's Sym::binders while it lives, and the live binding
+// cells of one text form a list, newest first, from Sym::last_binder through `older_same` (with
+// `newer_same` back).
+// `depth` counts the cells at or below, and `jump` points at an older cell so that the cell of
+// a given depth below is reached in logarithmic time (skew-binary jumps): a text that only one
+// live cell binds is found by asking whether that cell lies below.
+struct CtxCell : Node {
+  CtxCell(CtxEntry e, Rc<CtxCell> n);
+  ~CtxCell();
+  CtxCell(const CtxCell&) = delete;
+  CtxCell& operator=(const CtxCell&) = delete;
+  const CtxEntry entry;
+  const Rc<CtxCell> next;
+  CtxCell* binding;
+  CtxCell* var;
+  CtxCell* free;
+  CtxCell* solved;
+  CtxCell* equation;  // the nearest queued equation at or below this cell
+  CtxCell* jump;
+  CtxCell* older_same = nullptr;  // binding cells only: the live ones of the same text
+  CtxCell* newer_same = nullptr;
+  std::uint64_t bound;
+  std::uint64_t var_bound;
+  std::uint32_t depth;
+};
+
+// A context's first cell, and the context that a cell heads. Cells are never changed once built
+// (but for the links between the cells of one text, which their constructors and destructors
+// keep), so walks pass plain pointers; a cell met while walking a context is kept alive by that
+// context, so taking a new reference to it is safe.
 struct CtxAccess {
-  static Ctx of(const CtxCell* c) { return Ctx(Rc<CtxCell>(const_cast<CtxCell*>(c))); }
+  static CtxCell* top(const Ctx& ctx) { return static_cast<CtxCell*>(ctx.cell_.get()); }
+  static Ctx of(CtxCell* c) { return Ctx(Rc<Node>(c)); }
 };
 
 namespace {
@@ -23,8 +62,10 @@ bool is_binding(EntryKind k) { return k == EntryKind::CtxRegular || k == EntryKi
 Sym binding_text(const CtxEntry& e) { return e.kind == EntryKind::CtxFree ? e.text : e.id.sym(); }
 
 // The binding chain: the newest binding at or below a cell, then the one older than that.
-const CtxCell* first_binding(const Ctx& ctx) { return ctx.cell() ? ctx.cell()->binding : nullptr; }
-const CtxCell* next_binding(const CtxCell* c) { return c->next ? c->next->binding : nullptr; }
+CtxCell* first_binding(const Ctx& ctx) {
+  return CtxAccess::top(ctx) ? CtxAccess::top(ctx)->binding : nullptr;
+}
+CtxCell* next_binding(CtxCell* c) { return c->next ? c->next->binding : nullptr; }
 
 // A list of cells lent to one walk and given back, with its capacity, when the walk ends: the
 // walks over a context run millions of times and would otherwise allocate each time. Walks may
@@ -33,7 +74,7 @@ class CellList {
  public:
   CellList() {
     if (spare().empty()) {
-      list_ = new std::vector<const CtxCell*>();
+      list_ = new std::vector<CtxCell*>();
     } else {
       list_ = spare().back();
       spare().pop_back();
@@ -45,21 +86,21 @@ class CellList {
   }
   CellList(const CellList&) = delete;
   CellList& operator=(const CellList&) = delete;
-  std::vector<const CtxCell*>& operator*() { return *list_; }
-  std::vector<const CtxCell*>* operator->() { return list_; }
+  std::vector<CtxCell*>& operator*() { return *list_; }
+  std::vector<CtxCell*>* operator->() { return list_; }
 
  private:
   struct Spare {
-    std::vector<std::vector<const CtxCell*>*> lists;
+    std::vector<std::vector<CtxCell*>*> lists;
     ~Spare() {
       for (auto* l : lists) delete l;
     }
   };
-  static std::vector<std::vector<const CtxCell*>*>& spare() {
+  static std::vector<std::vector<CtxCell*>*>& spare() {
     thread_local Spare s;
     return s.lists;
   }
-  std::vector<const CtxCell*>* list_;
+  std::vector<CtxCell*>* list_;
 };
 
 }  // namespace
@@ -69,7 +110,7 @@ class CellList {
 
 CtxCell::CtxCell(CtxEntry e, Rc<CtxCell> n)
     : Node(&delete_as<CtxCell>), entry(std::move(e)), next(std::move(n)) {
-  const CtxCell* older = next.get();
+  CtxCell* older = next.get();
   const bool is_var = entry.kind == EntryKind::CtxFree ||
                       (entry.kind == EntryKind::CtxRegular && entry.id.is_name());
   const bool is_solved = entry.kind == EntryKind::CtxUvar && entry.res.is_resolved();
@@ -113,14 +154,21 @@ CtxCell::~CtxCell() {
     s.last_binder() = older_same;
 }
 
-const CtxEntry& Ctx::front() const { return cell_->entry; }
-Ctx Ctx::rest() const { return Ctx(cell_->next); }
-Ctx Ctx::push(CtxEntry e) const { return Ctx(Rc<CtxCell>(new CtxCell(std::move(e), cell_))); }
+const CtxEntry& Ctx::front() const { return CtxAccess::top(*this)->entry; }
+Ctx Ctx::rest() const { return CtxAccess::of(CtxAccess::top(*this)->next.get()); }
+Ctx Ctx::push(CtxEntry e) const {
+  return CtxAccess::of(new CtxCell(std::move(e), Rc<CtxCell>(CtxAccess::top(*this))));
+}
 
 std::vector<const CtxEntry*> Ctx::entries() const {
   std::vector<const CtxEntry*> out;
-  for (const CtxCell* c = cell_.get(); c; c = c->next.get()) out.push_back(&c->entry);
+  for (const CtxCell* c = CtxAccess::top(*this); c; c = c->next.get()) out.push_back(&c->entry);
   return out;
+}
+
+const CtxEntry* Ctx::newest_equation() const {
+  const CtxCell* c = CtxAccess::top(*this);
+  return c && c->equation ? &c->equation->entry : nullptr;
 }
 
 CtxEntry CtxEntry::regular(Id x, Tp a) {
@@ -252,7 +300,7 @@ namespace {
 // metavariable's type entry and a Gen finds a bound variable. A text that no live cell binds
 // is not looked for, and the walk stops at the first cell below which no binding can have it.
 // The cell of the given depth at or below c, which must be at least that deep.
-const CtxCell* at_depth(const CtxCell* c, std::uint32_t d) {
+CtxCell* at_depth(CtxCell* c, std::uint32_t d) {
   while (c->depth > d) c = c->jump->depth >= d ? c->jump : c->next.get();
   return c;
 }
@@ -264,10 +312,10 @@ const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
   // after it, so the newest of them that lies in this context is the answer; when all have
   // been asked, none lies here. Past a few, the context is walked instead.
   constexpr int kAsk = 8;
-  const CtxCell* top = ctx.cell();
+  CtxCell* top = CtxAccess::top(ctx);
   if (!top) return nullptr;
   int asked = 0;
-  for (const auto* c = static_cast<const CtxCell*>(s.last_binder()); c; c = c->older_same) {
+  for (auto* c = static_cast<CtxCell*>(const_cast<void*>(s.last_binder())); c; c = c->older_same) {
     if (++asked > kAsk) break;
     if (top->depth >= c->depth && at_depth(top, c->depth) == c) return &c->entry;
     if (!c->older_same) return nullptr;
@@ -276,14 +324,14 @@ const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
   if (s.gen_binders() == 0) {
     // No metavariable's entry has this text: only the variables can match, and the walk
     // passes over the metavariables' entries, which a check makes by the hundred.
-    for (const CtxCell* c = ctx.cell() ? ctx.cell()->var : nullptr;
+    for (CtxCell* c = CtxAccess::top(ctx) ? CtxAccess::top(ctx)->var : nullptr;
          c && (c->var_bound & bit) == bit; c = c->next ? c->next->var : nullptr) {
       const CtxEntry& e = c->entry;
       if (binding_text(e) == s) return &e;
     }
     return nullptr;
   }
-  for (const CtxCell* c = first_binding(ctx); c && (c->bound & bit) == bit; c = next_binding(c)) {
+  for (CtxCell* c = first_binding(ctx); c && (c->bound & bit) == bit; c = next_binding(c)) {
     const CtxEntry& e = c->entry;
     if (binding_text(e) == s) return &e;
   }
@@ -341,7 +389,7 @@ WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig) {
 
 Ctx remove_first_name(const Ctx& ctx, const Id& x) {
   CellList newer;
-  for (const CtxCell* c = ctx.cell(); c; c = c->next.get()) {
+  for (CtxCell* c = CtxAccess::top(ctx); c; c = c->next.get()) {
     if (c->entry.kind == EntryKind::CtxRegular && c->entry.id == x) {
       Ctx out = CtxAccess::of(c->next.get());
       for (auto it = newer->rbegin(); it != newer->rend(); ++it) out = out.push((*it)->entry);
@@ -373,7 +421,7 @@ Resolved resolve_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
 
 std::vector<std::pair<Id, Tp>> collect_all_vars(const Ctx& ctx) {
   std::vector<std::pair<Id, Tp>> out;
-  for (const CtxCell* c = ctx.cell() ? ctx.cell()->var : nullptr; c;
+  for (CtxCell* c = CtxAccess::top(ctx) ? CtxAccess::top(ctx)->var : nullptr; c;
        c = c->next ? c->next->var : nullptr) {
     const CtxEntry& e = c->entry;
     if (e.kind == EntryKind::CtxFree)
@@ -387,7 +435,7 @@ std::vector<std::pair<Id, Tp>> collect_all_vars(const Ctx& ctx) {
 
 std::vector<std::pair<Id, Tp>> collect_all_free_vars(const Ctx& ctx) {
   std::vector<std::pair<Id, Tp>> out;
-  const CtxCell* c = ctx.cell() ? ctx.cell()->free : nullptr;
+  CtxCell* c = CtxAccess::top(ctx) ? CtxAccess::top(ctx)->free : nullptr;
   for (; c; c = c->next ? c->next->free : nullptr)
     out.emplace_back(Id::name(c->entry.text), c->entry.tp);
   std::reverse(out.begin(), out.end());
@@ -576,8 +624,8 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   // Newest first: a second solution is refused before anything is substituted.
   bool found = false;
   CellList list;
-  std::vector<const CtxCell*>& cells = *list;
-  for (const CtxCell* c = ctx.cell(); c; c = c->next.get()) {
+  std::vector<CtxCell*>& cells = *list;
+  for (CtxCell* c = CtxAccess::top(ctx); c; c = c->next.get()) {
     const CtxEntry& e = c->entry;
     if (e.kind == EntryKind::CtxUvar && e.text == us) {
       if (e.res.is_resolved())
@@ -663,8 +711,8 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
 
 namespace {
 // The cells of the solved metavariables, newest first (the caller goes through them backwards).
-void solved_uvars(const Ctx& ctx, std::vector<const CtxCell*>& out) {
-  for (const CtxCell* c = ctx.cell() ? ctx.cell()->solved : nullptr; c;
+void solved_uvars(const Ctx& ctx, std::vector<CtxCell*>& out) {
+  for (CtxCell* c = CtxAccess::top(ctx) ? CtxAccess::top(ctx)->solved : nullptr; c;
        c = c->next ? c->next->solved : nullptr)
     out.push_back(c);
 }
@@ -675,7 +723,7 @@ void solved_uvars(const Ctx& ctx, std::vector<const CtxCell*>& out) {
 // the names are worked out again only after a substitution changed the value.
 template <class T>
 T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
-  if (!ctx.cell() || !ctx.cell()->solved) return t;
+  if (!CtxAccess::top(ctx) || !CtxAccess::top(ctx)->solved) return t;
   CellList solved;
   solved_uvars(ctx, *solved);
   T out = t;

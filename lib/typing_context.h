@@ -144,42 +144,6 @@ struct CtxEntry {
 };
 bool operator==(const CtxEntry& a, const CtxEntry& b);
 
-// One cell of the context list (layout only; use Ctx). Besides its entry and the older cells,
-// a cell points at the nearest cell, itself or older, holding a binding (CtxRegular or
-// CtxFree), a variable in scope (a CtxRegular of a Name, or a CtxFree), a CtxFree and a solved
-// CtxUvar entry, so that lookups, the collections of variables and instantiation skip the
-// entries they do not look at. These pointers stay valid as long as the cell does: they point
-// into its own tail.
-//
-// For lookups: `bound` is the or of the bloom bits of the texts of every binding at or below
-// the cell, so a walk stops where no older binding can match; `var_bound` the same for the
-// variables alone, which is all that a search for a text that no metavariable has needs. A
-// binding cell counts itself in its text's Sym::binders while it lives, and the live binding
-// cells of one text form a list, newest first, from Sym::last_binder through `older_same` (with
-// `newer_same` back).
-// `depth` counts the cells at or below, and `jump` points at an older cell so that the cell of
-// a given depth below is reached in logarithmic time (skew-binary jumps): a text that only one
-// live cell binds is found by asking whether that cell lies below.
-struct CtxCell : Node {
-  CtxCell(CtxEntry e, Rc<CtxCell> n);
-  ~CtxCell();
-  CtxCell(const CtxCell&) = delete;
-  CtxCell& operator=(const CtxCell&) = delete;
-  CtxEntry entry;
-  Rc<CtxCell> next;
-  const CtxCell* binding;
-  const CtxCell* var;
-  const CtxCell* free;
-  const CtxCell* solved;
-  const CtxCell* equation;  // the nearest queued equation at or below this cell
-  const CtxCell* jump;
-  CtxCell* older_same = nullptr;  // binding cells only: the live ones of the same text
-  CtxCell* newer_same = nullptr;
-  std::uint64_t bound;
-  std::uint64_t var_bound;
-  std::uint32_t depth;
-};
-
 // The context: a persistent list, newest first.
 class Ctx {
  public:
@@ -192,14 +156,20 @@ class Ctx {
   Ctx push(CtxEntry e) const;
   // The entries, newest first (linear).
   std::vector<const CtxEntry*> entries() const;
+  // The newest queued equation (CtxEqTp or CtxEqTm), or null when there is none; known without
+  // a walk.
+  const CtxEntry* newest_equation() const;
   bool same_list(const Ctx& o) const { return cell_.get() == o.cell_.get(); }
-  // The first cell, or null for the empty context.
-  const CtxCell* cell() const { return cell_.get(); }
+  // The identity of the list: equal for two contexts exactly when same_list holds, null for the
+  // empty context, and never reused while a context holds the list (a key for memos).
+  const void* cell() const { return cell_.get(); }
 
  private:
   friend struct CtxAccess;
-  explicit Ctx(Rc<CtxCell> c) : cell_(std::move(c)) {}
-  Rc<CtxCell> cell_;
+  explicit Ctx(Rc<Node> c) : cell_(std::move(c)) {}
+  // The first cell, whose layout is the context's own; held by its base, so that copies and
+  // destruction stay inline.
+  Rc<Node> cell_;
 };
 
 // ----- Lookup results -----

@@ -379,7 +379,7 @@ Ctx drain(const Ctx& ctx) { return ctx; }
 std::optional<std::pair<Ctx, const CtxEntry*>> take_newest(const Ctx& ctx,
                                                            std::span<const CtxEntry> prefix = {}) {
   // Every cell knows the nearest equation, so a context without one is not walked.
-  if (ctx.empty() || !ctx.cell()->equation) return std::nullopt;
+  if (!ctx.newest_equation()) return std::nullopt;
   std::vector<const CtxEntry*> passed;
   Ctx cur = ctx;
   while (!is_equation(cur.front().kind)) {

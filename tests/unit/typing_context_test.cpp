@@ -135,7 +135,7 @@ TEST(TypingContextLookup, BindingMasksAndCountsNeverDecide) {
   Signature sig = {Dec::decl(N(x), fam("sigtype"), 0)};
   SigPair sp{sig, {}};
   const Ctx covered = ctx_of({reg(a.c_str(), nat), reg(b.c_str(), nat)});
-  EXPECT_EQ(S(x).bloom() & ~covered.cell()->bound, 0u);
+  EXPECT_EQ(S(x).bloom() & ~(S(a).bloom() | S(b).bloom()), 0u);
   struct Case {
     const char* what;
     Ctx ctx;
