@@ -123,7 +123,8 @@ Sym Sym::intern(std::string_view text) {
     // Two bits from the high end of the hash; the table's probes use the low end.
     const std::uint64_t bloom =
         (std::uint64_t{1} << (h >> 58)) | (std::uint64_t{1} << ((h >> 52) & 63));
-    return new (carve<Data>()) Data{std::string(t), bloom};
+    static std::uint32_t serials = 0;
+    return new (carve<Data>()) Data{std::string(t), bloom, serials++};
   }));
 }
 

@@ -9,19 +9,19 @@
 
 namespace sigcheck {
 
-// One cell of the context list. Besides its entry and the older cells,
-// a cell points at the nearest cell, itself or older, holding a binding (CtxRegular or
-// CtxFree), a variable in scope (a CtxRegular of a Name, or a CtxFree), a CtxFree and a solved
-// CtxUvar entry, so that lookups, the collections of variables and instantiation skip the
-// entries they do not look at. These pointers stay valid as long as the cell does: they point
-// into its own tail.
+// One cell of the context list. Besides its entry and the older cells, a cell points at the
+// nearest cell, itself or older, holding a binding (CtxRegular or CtxFree), a variable in scope
+// (a CtxRegular of a Name, or a CtxFree), a CtxFree, a solved CtxUvar entry and a queued
+// equation, so that lookups, the collections of variables, instantiation and unification skip
+// the entries they do not look at. These pointers stay valid as long as the cell does: they
+// point into its own tail.
 //
 // For lookups: `bound` is the or of the bloom bits of the texts of every binding at or below
 // the cell, so a walk stops where no older binding can match; `var_bound` the same for the
 // variables alone, which is all that a search for a text that no metavariable has needs. A
-// binding cell counts itself in its text's Sym::binders while it lives, and the live binding
-// cells of one text form a list, newest first, from Sym::last_binder through `older_same` (with
-// `newer_same` back).
+// binding cell counts itself in its text's row of the binding table while it lives, and the
+// live binding cells of one text form a list, newest first, from the row's `newest` through
+// `older_same` (with `newer_same` back).
 // `depth` counts the cells at or below, and `jump` points at an older cell so that the cell of
 // a given depth below is reached in logarithmic time (skew-binary jumps): a text that only one
 // live cell binds is found by asking whether that cell lies below.
@@ -44,6 +44,53 @@ struct CtxCell : Node {
   std::uint64_t var_bound;
   std::uint32_t depth;
 };
+
+namespace {
+
+// The live binding cells of one text.
+struct TextBindings {
+  std::uint32_t live = 0;     // how many cells bind the text
+  std::uint32_t gen = 0;      // how many of them are a metavariable's type entry (bind a Gen)
+  CtxCell* newest = nullptr;  // the newest of them, or null when there is none
+};
+
+// The rows of the texts, by their serial numbers, in blocks made when a text of the block is
+// first bound: the texts that only the signatures have (most of them) take no room. Never
+// freed: contexts may live until the process ends.
+class BindingTable {
+ public:
+  TextBindings& of(Sym s) {
+    const std::uint32_t b = s.serial() / kRows;
+    if (b >= size_ || !blocks_[b]) make(b);
+    return blocks_[b][s.serial() % kRows];
+  }
+  // Null for a text whose block was never made, which no cell has bound.
+  const TextBindings* find(Sym s) const {
+    const std::uint32_t b = s.serial() / kRows;
+    return b < size_ && blocks_[b] ? &blocks_[b][s.serial() % kRows] : nullptr;
+  }
+
+ private:
+  static constexpr std::uint32_t kRows = 1024;
+  void make(std::uint32_t b) {
+    if (b >= size_) {
+      std::size_t n = std::max<std::size_t>(2 * size_, 64);
+      while (n <= b) n *= 2;
+      auto** blocks = new TextBindings*[n]();
+      std::copy(blocks_, blocks_ + size_, blocks);
+      delete[] blocks_;
+      blocks_ = blocks;
+      size_ = n;
+    }
+    blocks_[b] = new TextBindings[kRows];
+  }
+  TextBindings** blocks_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+BindingTable bindings;
+
+}  // namespace
 
 // A context's first cell, and the context that a cell heads. Cells are never changed once built
 // (but for the links between the cells of one text, which their constructors and destructors
@@ -134,24 +181,26 @@ CtxCell::CtxCell(CtxEntry e, Rc<CtxCell> n)
     const Sym s = binding_text(entry);
     bound |= s.bloom();
     if (is_var) var_bound |= s.bloom();
-    ++s.binders();
-    if (!is_var) ++s.gen_binders();
-    older_same = static_cast<CtxCell*>(const_cast<void*>(s.last_binder()));
+    TextBindings& row = bindings.of(s);
+    ++row.live;
+    if (!is_var) ++row.gen;
+    older_same = row.newest;
     if (older_same) older_same->newer_same = this;
-    s.last_binder() = this;
+    row.newest = this;
   }
 }
 
 CtxCell::~CtxCell() {
   if (!is_binding(entry.kind)) return;
   const Sym s = binding_text(entry);
-  --s.binders();
-  if (entry.kind == EntryKind::CtxRegular && !entry.id.is_name()) --s.gen_binders();
+  TextBindings& row = bindings.of(s);
+  --row.live;
+  if (entry.kind == EntryKind::CtxRegular && !entry.id.is_name()) --row.gen;
   if (older_same) older_same->newer_same = newer_same;
   if (newer_same)
     newer_same->older_same = older_same;
   else
-    s.last_binder() = older_same;
+    row.newest = older_same;
 }
 
 const CtxEntry& Ctx::front() const { return CtxAccess::top(*this)->entry; }
@@ -296,18 +345,19 @@ std::pair<Ctx, std::string> new_metavar_tm(const Ctx& ctx, const Tp& a) {
 
 namespace {
 
-// The newest binding whose text is s, or null. Lookups compare texts only: a Name finds a
-// metavariable's type entry and a Gen finds a bound variable. A text that no live cell binds
-// is not looked for, and the walk stops at the first cell below which no binding can have it.
 // The cell of the given depth at or below c, which must be at least that deep.
 CtxCell* at_depth(CtxCell* c, std::uint32_t d) {
   while (c->depth > d) c = c->jump->depth >= d ? c->jump : c->next.get();
   return c;
 }
 
+// The newest binding whose text is s, or null. Lookups compare texts only: a Name finds a
+// metavariable's type entry and a Gen finds a bound variable. A text that no live cell binds
+// is not looked for, and the walk stops at the first cell below which no binding can have it.
+
 const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
-  const std::uint32_t live = s.binders();
-  if (live == 0) return nullptr;
+  const TextBindings* row = bindings.find(s);
+  if (!row || row->live == 0) return nullptr;
   // The live cells that bind s, newest first. Every cell above another in a list was made
   // after it, so the newest of them that lies in this context is the answer; when all have
   // been asked, none lies here. Past a few, the context is walked instead.
@@ -315,13 +365,13 @@ const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
   CtxCell* top = CtxAccess::top(ctx);
   if (!top) return nullptr;
   int asked = 0;
-  for (auto* c = static_cast<CtxCell*>(const_cast<void*>(s.last_binder())); c; c = c->older_same) {
+  for (const CtxCell* c = row->newest; c; c = c->older_same) {
     if (++asked > kAsk) break;
     if (top->depth >= c->depth && at_depth(top, c->depth) == c) return &c->entry;
     if (!c->older_same) return nullptr;
   }
   const std::uint64_t bit = s.bloom();
-  if (s.gen_binders() == 0) {
+  if (row->gen == 0) {
     // No metavariable's entry has this text: only the variables can match, and the walk
     // passes over the metavariables' entries, which a check makes by the hundred.
     for (CtxCell* c = CtxAccess::top(ctx) ? CtxAccess::top(ctx)->var : nullptr;
@@ -344,6 +394,11 @@ Lookup dec_lookup(const Dec& d) {
 }
 
 }  // namespace
+
+std::uint32_t live_bindings(Sym s) {
+  const TextBindings* row = bindings.find(s);
+  return row ? row->live : 0;
+}
 
 std::optional<Lookup> find_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
   if (const CtxEntry* e = find_binding(ctx, x.sym())) {

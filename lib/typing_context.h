@@ -196,6 +196,9 @@ std::pair<Ctx, std::string> new_metavar_tp(const Ctx& ctx);
 std::pair<Ctx, std::string> new_metavar_tm(const Ctx& ctx, const Tp& a);
 
 // ----- Lookups and scopes (by text alone: a Name finds a Gen's entry and the other way) -----
+// How many cells of live contexts bind the text s (CtxRegular and CtxFree entries): while none
+// does, every lookup of s goes to the signatures.
+std::uint32_t live_bindings(Sym s);
 // The newest binding named like x, else find_id_sig_local; nothing if the name is nowhere.
 std::optional<Lookup> find_id(const Ctx& ctx, const Id& x, const SigPair& sig);
 // The local signature, then the global one. Fails "malformed local signature [decl]/[def]: ..."

@@ -351,7 +351,8 @@ thread_local SigLookups* sig_lookups = nullptr;
 // lookup_id(ctx, x, sig), remembered for texts that no context cell binds.
 Lookup lookup(const Ctx& ctx, const Id& x, const SigPair& sig) {
   const Sym s = x.sym();
-  if (s.binders() != 0 || !sig_lookups || sig_lookups->sig != &sig) return lookup_id(ctx, x, sig);
+  if (live_bindings(s) != 0 || !sig_lookups || sig_lookups->sig != &sig)
+    return lookup_id(ctx, x, sig);
   auto it = sig_lookups->found.find(s);
   if (it != sig_lookups->found.end()) return it->second;
   Lookup l = lookup_id(ctx, x, sig);

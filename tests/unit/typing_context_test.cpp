@@ -165,18 +165,18 @@ TEST(TypingContextLookup, BindingMasksAndCountsNeverDecide) {
 
 TEST(TypingContextLookup, BindingsAreCountedWhileTheyLive) {
   const Sym s = S("counted_x");
-  ASSERT_EQ(s.binders(), 0u);
+  ASSERT_EQ(live_bindings(s), 0u);
   {
     Ctx c = ctx_of(
         {reg("counted_x", nat), free_var("counted_x", nat), uvar("counted_x", UvarSort::UvarTp)});
-    EXPECT_EQ(s.binders(), 2u);  // the metavariable entry binds nothing
+    EXPECT_EQ(live_bindings(s), 2u);  // the metavariable entry binds nothing
     Ctx d = remove_first_name(c, N("counted_x"));
-    EXPECT_EQ(s.binders(), 2u);  // c still holds both cells, d shares the free variable's
+    EXPECT_EQ(live_bindings(s), 2u);  // c still holds both cells, d shares the free variable's
     c = Ctx();
-    EXPECT_EQ(s.binders(), 1u);
+    EXPECT_EQ(live_bindings(s), 1u);
     EXPECT_EQ(find_id(d, N("counted_x"), no_sig)->kind, LookupKind::IdFree);
   }
-  EXPECT_EQ(s.binders(), 0u);
+  EXPECT_EQ(live_bindings(s), 0u);
   EXPECT_FALSE(find_id(Ctx(), N("counted_x"), no_sig));
 }
 
