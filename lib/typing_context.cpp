@@ -54,37 +54,31 @@ struct TextBindings {
   CtxCell* newest = nullptr;  // the newest of them, or null when there is none
 };
 
-// The rows of the texts, by their serial numbers, in blocks made when a text of the block is
-// first bound: the texts that only the signatures have (most of them) take no room. Never
-// freed: contexts may live until the process ends.
+// The rows of the texts, by their serial numbers; a text past the rows made so far has not been
+// bound. One array for all texts, so that a lookup costs a bound check and one load more than a
+// field of the text would. Never freed: contexts may live until the process ends.
 class BindingTable {
  public:
   TextBindings& of(Sym s) {
-    const std::uint32_t b = s.serial() / kRows;
-    if (b >= size_ || !blocks_[b]) make(b);
-    return blocks_[b][s.serial() % kRows];
+    if (s.serial() >= size_) grow(s.serial());
+    return rows_[s.serial()];
   }
-  // Null for a text whose block was never made, which no cell has bound.
+  // Null for a text past the rows.
   const TextBindings* find(Sym s) const {
-    const std::uint32_t b = s.serial() / kRows;
-    return b < size_ && blocks_[b] ? &blocks_[b][s.serial() % kRows] : nullptr;
+    return s.serial() < size_ ? &rows_[s.serial()] : nullptr;
   }
 
  private:
-  static constexpr std::uint32_t kRows = 1024;
-  void make(std::uint32_t b) {
-    if (b >= size_) {
-      std::size_t n = std::max<std::size_t>(2 * size_, 64);
-      while (n <= b) n *= 2;
-      auto** blocks = new TextBindings*[n]();
-      std::copy(blocks_, blocks_ + size_, blocks);
-      delete[] blocks_;
-      blocks_ = blocks;
-      size_ = n;
-    }
-    blocks_[b] = new TextBindings[kRows];
+  void grow(std::uint32_t serial) {
+    std::size_t n = std::max<std::size_t>(2 * size_, 1024);
+    while (n <= serial) n *= 2;
+    auto* rows = new TextBindings[n];
+    std::copy(rows_, rows_ + size_, rows);
+    delete[] rows_;
+    rows_ = rows;
+    size_ = n;
   }
-  TextBindings** blocks_ = nullptr;
+  TextBindings* rows_ = nullptr;
   std::size_t size_ = 0;
 };
 
