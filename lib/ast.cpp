@@ -123,7 +123,8 @@ Sym Sym::intern(std::string_view text) {
     // Two bits from the high end of the hash; the table's probes use the low end.
     const std::uint64_t bloom =
         (std::uint64_t{1} << (h >> 58)) | (std::uint64_t{1} << ((h >> 52) & 63));
-    return new (carve<Data>()) Data{std::string(t), bloom};
+    static std::uint32_t serials = 0;
+    return new (carve<Data>()) Data{std::string(t), bloom, serials++};
   }));
 }
 
@@ -481,6 +482,18 @@ void ds_hs_to(std::string& out, const Id& head, const Spine& sp) {
   ds_spine_to(out, sp);
 }
 
+void ds_id_app_to(std::string& out, const Id& head, std::span<const Id> args) {
+  ds_id_to(out, head);
+  if (args.empty()) return;
+  out += kDot;
+  out += '(';
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (i) out += ", ";
+    ds_id_to(out, args[i]);
+  }
+  out += ')';
+}
+
 void ds_spine_to(std::string& out, const Spine& sp) {
   out += '(';
   bool first = true;
@@ -569,14 +582,16 @@ std::string ds_hs(const Id& head, const Spine& sp) {
   return out;
 }
 
-std::string ds_decl(const Signature& sig, std::size_t from) {
+std::string ds_decl(std::span<const Dec> decs) {
   std::string out;
-  for (std::size_t i = from; i < sig.size(); ++i) {
-    if (i != from) out += ".\n";
-    ds_dec_to(out, sig[i]);
+  for (std::size_t i = 0; i < decs.size(); ++i) {
+    if (i) out += ".\n";
+    ds_dec_to(out, decs[i]);
   }
   return out;
 }
-std::string ds_decl(const Signature& sig) { return ds_decl(sig, 0); }
+std::string ds_decl(std::span<const Dec> decs, std::size_t from) {
+  return from < decs.size() ? ds_decl(decs.subspan(from)) : std::string();
+}
 
 }  // namespace sigcheck

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,8 +23,8 @@ namespace sigcheck {
 class Id;
 
 // Interned texts. Two Syms are equal exactly when their bytes are; comparing and hashing look at
-// the pointer only. Any byte may occur in a text. A text also carries counters that the typing
-// context and the term nodes keep; like the reference counts, the table and the counters assume
+// the pointer only. Any byte may occur in a text. A text also carries counters that the term
+// nodes and the substitution keep; like the reference counts, the table and the counters assume
 // one thread at a time.
 class Sym {
  public:
@@ -38,13 +39,9 @@ class Sym {
   // Two bits of a 64-bit mask, chosen by the text: a mask made by or-ing the bits of some texts
   // that lacks one of them holds no symbol with this text. Fixed for the life of the text.
   std::uint64_t bloom() const { return p_->bloom; }
-  // How many live typing-context cells bind this text; kept by the typing context, so that a
-  // lookup of a text that no binding has skips the context.
-  std::uint32_t& binders() const { return p_->binders; }
-  // The newest live cell among them, or null once that cell is gone (kept likewise).
-  const void*& last_binder() const { return p_->last_binder; }
-  // How many of them are a metavariable's type entry (bind a Gen).
-  std::uint32_t& gen_binders() const { return p_->gen_binders; }
+  // The texts numbered densely from 0, in the order they were first interned: a module that
+  // keeps facts of its own about texts indexes a table by it.
+  std::uint32_t serial() const { return p_->serial; }
   // How many binders of this text enclose the point that a walk has reached; one walk at a
   // time, which leaves it at 0.
   std::uint32_t& scope() const { return p_->scope; }
@@ -62,11 +59,9 @@ class Sym {
   struct Data {
     std::string text;
     std::uint64_t bloom;
-    mutable std::uint32_t binders = 0;
+    std::uint32_t serial;
     mutable std::uint32_t term_binders = 0;
-    mutable std::uint32_t gen_binders = 0;
     mutable std::uint32_t scope = 0;
-    mutable const void* last_binder = nullptr;
   };
   static void count_binder(const Id& x, int by);
   static std::uint64_t binder_births;
@@ -361,12 +356,15 @@ std::string ds_tp(const Tp& t);
 std::string ds_weaktp(const WeakTp& w);
 std::string ds_dec(const Dec& d);
 // The declarations joined by ".\n", nothing after the last.
-std::string ds_decl(const Signature& sig);
-// From index `from` to the end (messages print a signature from an entry on).
-std::string ds_decl(const Signature& sig, std::size_t from);
+std::string ds_decl(std::span<const Dec> decs);
+// From index `from` to the end, nothing when past it (messages print a signature from an entry
+// on).
+std::string ds_decl(std::span<const Dec> decs, std::size_t from);
 
 void ds_tm_to(std::string& out, const Tm& m);
 void ds_hs_to(std::string& out, const Id& head, const Spine& sp);
+// A head applied to plain variables, printed as a term with that head and spine would be.
+void ds_id_app_to(std::string& out, const Id& head, std::span<const Id> args);
 void ds_spine_to(std::string& out, const Spine& sp);
 void ds_tp_to(std::string& out, const Tp& t);
 void ds_weaktp_to(std::string& out, const WeakTp& w);

@@ -9,20 +9,93 @@
 
 namespace sigcheck {
 
-// Builds contexts from cells met while walking one; such a cell is kept alive by the context
-// that was walked, so taking a new reference to it is safe.
-struct CtxAccess {
-  static Ctx of(const CtxCell* c) { return Ctx(Rc<CtxCell>(const_cast<CtxCell*>(c))); }
+// One cell of the context list. Besides its entry and the older cells, a cell points at the
+// nearest cell, itself or older, holding a binding (CtxRegular or CtxFree), a variable in scope
+// (a CtxRegular of a Name, or a CtxFree), a CtxFree, a solved CtxUvar entry and a queued
+// equation, so that lookups, the collections of variables, instantiation and unification skip
+// the entries they do not look at. These pointers stay valid as long as the cell does: they
+// point into its own tail.
+//
+// For lookups: `bound` is the or of the bloom bits of the texts of every binding at or below
+// the cell, so a walk stops where no older binding can match; `var_bound` the same for the
+// variables alone, which is all that a search for a text that no metavariable has needs. A
+// binding cell counts itself in its text's row of the binding table while it lives, and the
+// live binding cells of one text form a list, newest first, from the row's `newest` through
+// `older_same` (with `newer_same` back).
+// `depth` counts the cells at or below, and `jump` points at an older cell so that the cell of
+// a given depth below is reached in logarithmic time (skew-binary jumps): a text that only one
+// live cell binds is found by asking whether that cell lies below.
+struct CtxCell : Node {
+  CtxCell(CtxEntry e, Rc<CtxCell> n);
+  ~CtxCell();
+  CtxCell(const CtxCell&) = delete;
+  CtxCell& operator=(const CtxCell&) = delete;
+  const CtxEntry entry;
+  const Rc<CtxCell> next;
+  CtxCell* binding;
+  CtxCell* var;
+  CtxCell* free;
+  CtxCell* solved;
+  CtxCell* equation;  // the nearest queued equation at or below this cell
+  CtxCell* jump;
+  CtxCell* older_same = nullptr;  // binding cells only: the live ones of the same text
+  CtxCell* newer_same = nullptr;
+  std::uint64_t bound;
+  std::uint64_t var_bound;
+  std::uint32_t depth;
 };
 
 namespace {
 
-// Contexts are always shown in the messages that carry one.
-constexpr bool show_ctx = true;
+// The live binding cells of one text.
+struct TextBindings {
+  std::uint32_t live = 0;     // how many cells bind the text
+  std::uint32_t gen = 0;      // how many of them are a metavariable's type entry (bind a Gen)
+  CtxCell* newest = nullptr;  // the newest of them, or null when there is none
+};
 
-const char kDot[] = " \xE2\x8B\x85 ";
-// Between two items of a printed context: a comma, a line feed, ten tabs and a blank.
-const char kCtxSep[] = ",\n\t\t\t\t\t\t\t\t\t\t ";
+// The rows of the texts, by their serial numbers; a text past the rows made so far has not been
+// bound. One array for all texts, so that a lookup costs a bound check and one load more than a
+// field of the text would. Never freed: contexts may live until the process ends.
+class BindingTable {
+ public:
+  TextBindings& of(Sym s) {
+    if (s.serial() >= size_) grow(s.serial());
+    return rows_[s.serial()];
+  }
+  // Null for a text past the rows.
+  const TextBindings* find(Sym s) const {
+    return s.serial() < size_ ? &rows_[s.serial()] : nullptr;
+  }
+
+ private:
+  void grow(std::uint32_t serial) {
+    std::size_t n = std::max<std::size_t>(2 * size_, 1024);
+    while (n <= serial) n *= 2;
+    auto* rows = new TextBindings[n];
+    std::copy(rows_, rows_ + size_, rows);
+    delete[] rows_;
+    rows_ = rows;
+    size_ = n;
+  }
+  TextBindings* rows_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+BindingTable bindings;
+
+}  // namespace
+
+// A context's first cell, and the context that a cell heads. Cells are never changed once built
+// (but for the links between the cells of one text, which their constructors and destructors
+// keep), so walks pass plain pointers; a cell met while walking a context is kept alive by that
+// context, so taking a new reference to it is safe.
+struct CtxAccess {
+  static CtxCell* top(const Ctx& ctx) { return static_cast<CtxCell*>(ctx.cell_.get()); }
+  static Ctx of(CtxCell* c) { return Ctx(Rc<Node>(c)); }
+};
+
+namespace {
 
 bool is_binding(EntryKind k) { return k == EntryKind::CtxRegular || k == EntryKind::CtxFree; }
 
@@ -30,14 +103,10 @@ bool is_binding(EntryKind k) { return k == EntryKind::CtxRegular || k == EntryKi
 Sym binding_text(const CtxEntry& e) { return e.kind == EntryKind::CtxFree ? e.text : e.id.sym(); }
 
 // The binding chain: the newest binding at or below a cell, then the one older than that.
-const CtxCell* first_binding(const Ctx& ctx) { return ctx.cell() ? ctx.cell()->binding : nullptr; }
-const CtxCell* next_binding(const CtxCell* c) { return c->next ? c->next->binding : nullptr; }
-
-Ctx& last_shown() {
-  // Never freed: it may hold a context until the process ends.
-  static Ctx* last = new Ctx();
-  return *last;
+CtxCell* first_binding(const Ctx& ctx) {
+  return CtxAccess::top(ctx) ? CtxAccess::top(ctx)->binding : nullptr;
 }
+CtxCell* next_binding(CtxCell* c) { return c->next ? c->next->binding : nullptr; }
 
 // A list of cells lent to one walk and given back, with its capacity, when the walk ends: the
 // walks over a context run millions of times and would otherwise allocate each time. Walks may
@@ -46,7 +115,7 @@ class CellList {
  public:
   CellList() {
     if (spare().empty()) {
-      list_ = new std::vector<const CtxCell*>();
+      list_ = new std::vector<CtxCell*>();
     } else {
       list_ = spare().back();
       spare().pop_back();
@@ -58,21 +127,21 @@ class CellList {
   }
   CellList(const CellList&) = delete;
   CellList& operator=(const CellList&) = delete;
-  std::vector<const CtxCell*>& operator*() { return *list_; }
-  std::vector<const CtxCell*>* operator->() { return list_; }
+  std::vector<CtxCell*>& operator*() { return *list_; }
+  std::vector<CtxCell*>* operator->() { return list_; }
 
  private:
   struct Spare {
-    std::vector<std::vector<const CtxCell*>*> lists;
+    std::vector<std::vector<CtxCell*>*> lists;
     ~Spare() {
       for (auto* l : lists) delete l;
     }
   };
-  static std::vector<std::vector<const CtxCell*>*>& spare() {
+  static std::vector<std::vector<CtxCell*>*>& spare() {
     thread_local Spare s;
     return s.lists;
   }
-  std::vector<const CtxCell*>* list_;
+  std::vector<CtxCell*>* list_;
 };
 
 }  // namespace
@@ -82,7 +151,7 @@ class CellList {
 
 CtxCell::CtxCell(CtxEntry e, Rc<CtxCell> n)
     : Node(&delete_as<CtxCell>), entry(std::move(e)), next(std::move(n)) {
-  const CtxCell* older = next.get();
+  CtxCell* older = next.get();
   const bool is_var = entry.kind == EntryKind::CtxFree ||
                       (entry.kind == EntryKind::CtxRegular && entry.id.is_name());
   const bool is_solved = entry.kind == EntryKind::CtxUvar && entry.res.is_resolved();
@@ -106,34 +175,43 @@ CtxCell::CtxCell(CtxEntry e, Rc<CtxCell> n)
     const Sym s = binding_text(entry);
     bound |= s.bloom();
     if (is_var) var_bound |= s.bloom();
-    ++s.binders();
-    if (!is_var) ++s.gen_binders();
-    older_same = static_cast<CtxCell*>(const_cast<void*>(s.last_binder()));
+    TextBindings& row = bindings.of(s);
+    ++row.live;
+    if (!is_var) ++row.gen;
+    older_same = row.newest;
     if (older_same) older_same->newer_same = this;
-    s.last_binder() = this;
+    row.newest = this;
   }
 }
 
 CtxCell::~CtxCell() {
   if (!is_binding(entry.kind)) return;
   const Sym s = binding_text(entry);
-  --s.binders();
-  if (entry.kind == EntryKind::CtxRegular && !entry.id.is_name()) --s.gen_binders();
+  TextBindings& row = bindings.of(s);
+  --row.live;
+  if (entry.kind == EntryKind::CtxRegular && !entry.id.is_name()) --row.gen;
   if (older_same) older_same->newer_same = newer_same;
   if (newer_same)
     newer_same->older_same = older_same;
   else
-    s.last_binder() = older_same;
+    row.newest = older_same;
 }
 
-const CtxEntry& Ctx::front() const { return cell_->entry; }
-Ctx Ctx::rest() const { return Ctx(cell_->next); }
-Ctx Ctx::push(CtxEntry e) const { return Ctx(Rc<CtxCell>(new CtxCell(std::move(e), cell_))); }
+const CtxEntry& Ctx::front() const { return CtxAccess::top(*this)->entry; }
+Ctx Ctx::rest() const { return CtxAccess::of(CtxAccess::top(*this)->next.get()); }
+Ctx Ctx::push(CtxEntry e) const {
+  return CtxAccess::of(new CtxCell(std::move(e), Rc<CtxCell>(CtxAccess::top(*this))));
+}
 
 std::vector<const CtxEntry*> Ctx::entries() const {
   std::vector<const CtxEntry*> out;
-  for (const CtxCell* c = cell_.get(); c; c = c->next.get()) out.push_back(&c->entry);
+  for (const CtxCell* c = CtxAccess::top(*this); c; c = c->next.get()) out.push_back(&c->entry);
   return out;
+}
+
+const CtxEntry* Ctx::newest_equation() const {
+  const CtxCell* c = CtxAccess::top(*this);
+  return c && c->equation ? &c->equation->entry : nullptr;
 }
 
 CtxEntry CtxEntry::regular(Id x, Tp a) {
@@ -257,230 +335,51 @@ std::pair<Ctx, std::string> new_metavar_tm(const Ctx& ctx, const Tp& a) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Printing.
-
-std::string ds_uvar_res(const UvarRes& r) {
-  switch (r.kind) {
-    case UvarRes::Kind::Unresolved:
-      return "unresolved";
-    case UvarRes::Kind::ResolvedTp:
-      return "(resolved as " + ds_tp(r.tp) + ")";
-    case UvarRes::Kind::ResolvedTm:
-      return "(resolved as " + ds_tm(r.tm) + " of type " + ds_tp(r.tp) + ")";
-  }
-  return "";
-}
-
-std::string ds_uvar_tp(UvarSort k) { return k == UvarSort::UvarTp ? "[tp]" : "[tm]"; }
-
-std::string ds_assump_comp(const AssumpComp& c) {
-  std::string out = ds_id(c.head);
-  if (c.args.empty()) return out;
-  out += kDot;
-  out += '(';
-  for (std::size_t i = 0; i < c.args.size(); ++i) {
-    if (i) out += ", ";
-    out += ds_id(c.args[i]);
-  }
-  out += ')';
-  return out;
-}
-
-std::string ds_assump(const Assump& l) {
-  std::string out = "[";
-  for (auto it = l.begin(); it != l.end(); ++it) {
-    if (it != l.begin()) out += ", ";
-    out += ds_assump_comp(it->first);
-    out += " = ";
-    out += ds_assump_comp(it->second);
-  }
-  out += ']';
-  return out;
-}
-
-std::string ds_ctxname(const CtxEntry& e) {
-  std::string out;
-  switch (e.kind) {
-    case EntryKind::CtxRegular:
-      out = "[r]" + ds_id(e.id) + " : ";
-      ds_tp_to(out, e.tp);
-      break;
-    case EntryKind::CtxFree:
-      out = "[F]" + e.text.str() + " : ";
-      ds_tp_to(out, e.tp);
-      break;
-    case EntryKind::CtxUvar:
-      out = "[U]" + ds_uvar_tp(e.sort) + e.text.str() + " -> " + ds_uvar_res(e.res);
-      break;
-    case EntryKind::CtxEqTp:
-      out = "[=tp]";
-      ds_tp_to(out, e.tp);
-      out += " = ";
-      ds_tp_to(out, e.tp2);
-      break;
-    case EntryKind::CtxEqTm:
-      out = "[=tm]";
-      ds_tm_to(out, e.tm);
-      out += " = ";
-      ds_tm_to(out, e.tm2);
-      out += " : ";
-      ds_tp_to(out, e.tp);
-      out += ds_assump(e.assump);
-      break;
-  }
-  return out;
-}
-
-std::string ds_ctxtype(const Ctx& ctx) {
-  Ctx& base = last_shown();
-  std::vector<const CtxCell*> now, before;
-  for (const CtxCell* c = ctx.cell(); c; c = c->next.get()) now.push_back(c);
-  for (const CtxCell* c = base.cell(); c; c = c->next.get()) before.push_back(c);
-
-  // The two lists may share a tail; its entries are in both and never shown, so only the
-  // cells in front of it need the (quadratic) membership test.
-  std::size_t i = now.size() > before.size() ? now.size() - before.size() : 0;
-  std::size_t j = before.size() > now.size() ? before.size() - now.size() : 0;
-  while (i < now.size() && now[i] != before[j]) ++i, ++j;
-  const std::size_t now_own = i, before_own = j;
-
-  auto member = [](const CtxEntry& e, const std::vector<const CtxCell*>& in) {
-    return std::any_of(in.begin(), in.end(), [&](const CtxCell* c) { return c->entry == e; });
-  };
-  std::vector<std::string> items;
-  for (std::size_t k = 0; k < before_own; ++k)
-    if (!member(before[k]->entry, now)) items.push_back("- " + ds_ctxname(before[k]->entry));
-  for (std::size_t k = 0; k < now_own; ++k)
-    if (!member(now[k]->entry, before)) items.push_back("+ " + ds_ctxname(now[k]->entry));
-
-  base = ctx;
-  std::string out = "{";
-  for (std::size_t k = 0; k < items.size(); ++k) {
-    if (k) out += kCtxSep;
-    out += items[k];
-  }
-  out += "} (additions only)";
-  return out;
-}
-
-std::string ds_ctx_line(const Ctx& ctx) {
-  if constexpr (show_ctx) return " \tin context " + ds_ctxtype(ctx);
-  return "";
-}
-
-void reset_last_shown_ctx() { last_shown() = Ctx(); }
-
-// ---------------------------------------------------------------------------------------------
 // Lookups.
 
 namespace {
 
-// The newest binding whose text is s, or null. Lookups compare texts only: a Name finds a
-// metavariable's type entry and a Gen finds a bound variable. A text that no live cell binds
-// is not looked for, and the walk stops at the first cell below which no binding can have it.
 // The cell of the given depth at or below c, which must be at least that deep.
-const CtxCell* at_depth(const CtxCell* c, std::uint32_t d) {
+CtxCell* at_depth(CtxCell* c, std::uint32_t d) {
   while (c->depth > d) c = c->jump->depth >= d ? c->jump : c->next.get();
   return c;
 }
 
+// The newest binding whose text is s, or null. Lookups compare texts only: a Name finds a
+// metavariable's type entry and a Gen finds a bound variable. A text that no live cell binds
+// is not looked for, and the walk stops at the first cell below which no binding can have it.
+
 const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
-  const std::uint32_t live = s.binders();
-  if (live == 0) return nullptr;
+  const TextBindings* row = bindings.find(s);
+  if (!row || row->live == 0) return nullptr;
   // The live cells that bind s, newest first. Every cell above another in a list was made
   // after it, so the newest of them that lies in this context is the answer; when all have
   // been asked, none lies here. Past a few, the context is walked instead.
   constexpr int kAsk = 8;
-  const CtxCell* top = ctx.cell();
+  CtxCell* top = CtxAccess::top(ctx);
   if (!top) return nullptr;
   int asked = 0;
-  for (const auto* c = static_cast<const CtxCell*>(s.last_binder()); c; c = c->older_same) {
+  for (const CtxCell* c = row->newest; c; c = c->older_same) {
     if (++asked > kAsk) break;
     if (top->depth >= c->depth && at_depth(top, c->depth) == c) return &c->entry;
     if (!c->older_same) return nullptr;
   }
   const std::uint64_t bit = s.bloom();
-  if (s.gen_binders() == 0) {
+  if (row->gen == 0) {
     // No metavariable's entry has this text: only the variables can match, and the walk
     // passes over the metavariables' entries, which a check makes by the hundred.
-    for (const CtxCell* c = ctx.cell() ? ctx.cell()->var : nullptr;
+    for (CtxCell* c = CtxAccess::top(ctx) ? CtxAccess::top(ctx)->var : nullptr;
          c && (c->var_bound & bit) == bit; c = c->next ? c->next->var : nullptr) {
       const CtxEntry& e = c->entry;
       if (binding_text(e) == s) return &e;
     }
     return nullptr;
   }
-  for (const CtxCell* c = first_binding(ctx); c && (c->bound & bit) == bit; c = next_binding(c)) {
+  for (CtxCell* c = first_binding(ctx); c && (c->bound & bit) == bit; c = next_binding(c)) {
     const CtxEntry& e = c->entry;
     if (binding_text(e) == s) return &e;
   }
   return nullptr;
-}
-
-std::string decls_from(std::span<const Dec> sig, std::size_t from) {
-  std::string out;
-  for (std::size_t i = from; i < sig.size(); ++i) {
-    if (i != from) out += ".\n";
-    ds_dec_to(out, sig[i]);
-  }
-  return out;
-}
-
-// The signature scans. Each gives the position of the entry named s, and fails on a malformed
-// entry that it passes on the way there. An index answers for them when it covers the part: the
-// first match, unless a malformed entry comes at or before it.
-
-bool malformed_local(const Dec& d) {
-  if (d.is_def()) return !d.name.is_name() || d.n_implicit != 0;
-  return !d.name.is_name() || !d.n_implicit;
-}
-
-bool malformed_def(const Dec& d) { return d.is_def() && !d.name.is_name(); }
-
-[[noreturn]] void fail_local(std::span<const Dec> local, std::size_t i) {
-  if (local[i].is_def()) fail("malformed local signature [def]: \n" + decls_from(local, i));
-  fail("malformed local signature [decl]: \n" + decls_from(local, i));
-}
-
-[[noreturn]] void fail_global(std::span<const Dec> global, std::size_t i) {
-  fail("malformed global signature: \n" + decls_from(global, i));
-}
-
-// Whether a malformed entry at `bad` is met before (or at) the match at `hit`.
-bool passed_first(std::optional<std::size_t> bad, std::optional<std::size_t> hit) {
-  return bad && (!hit || *bad <= *hit);
-}
-
-std::optional<std::size_t> scan_local(Sym s, std::span<const Dec> local, const SigIndex* index) {
-  if (index && index->covers(local)) {
-    auto hit = index->first_named(s, local);
-    auto bad = index->first_malformed_local(local);
-    if (passed_first(bad, hit)) fail_local(local, *bad);
-    return hit;
-  }
-  for (std::size_t i = 0; i < local.size(); ++i) {
-    const Dec& d = local[i];
-    if (malformed_local(d)) fail_local(local, i);
-    if (d.name.sym() == s) return i;
-  }
-  return std::nullopt;
-}
-
-// Declarations are passed over untested: only definitions can be referenced forward.
-std::optional<std::size_t> scan_global(Sym s, std::span<const Dec> global, const SigIndex* index) {
-  if (index && index->covers(global)) {
-    auto hit = index->first_def_named(s, global);
-    auto bad = index->first_malformed_def(global);
-    if (passed_first(bad, hit)) fail_global(global, *bad);
-    return hit;
-  }
-  for (std::size_t i = 0; i < global.size(); ++i) {
-    const Dec& d = global[i];
-    if (!d.is_def()) continue;
-    if (malformed_def(d)) fail_global(global, i);
-    if (d.name.sym() == s) return i;
-  }
-  return std::nullopt;
 }
 
 Lookup dec_lookup(const Dec& d) {
@@ -490,129 +389,9 @@ Lookup dec_lookup(const Dec& d) {
 
 }  // namespace
 
-namespace {
-std::size_t slot_hash(Sym s) { return (s.hash() >> 3) * 0x9E3779B97F4A7C15ull >> 20; }
-}  // namespace
-
-SigIndex::Slot& SigIndex::slot_of(Sym s) {
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = slot_hash(s) & mask;; i = (i + 1) & mask) {
-    Slot& slot = slots_[i];
-    if (slot.any.first == kNone || slot.text == s) return slot;
-  }
-}
-
-const SigIndex::Slot* SigIndex::find(Sym s) const {
-  if (slots_.empty()) return nullptr;
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = slot_hash(s) & mask;; i = (i + 1) & mask) {
-    const Slot& slot = slots_[i];
-    if (slot.any.first == kNone) return nullptr;
-    if (slot.text == s) return &slot;
-  }
-}
-
-void SigIndex::grow() {
-  std::vector<Slot> old(std::max<std::size_t>(16, slots_.size() * 2));
-  old.swap(slots_);
-  for (const Slot& slot : old)
-    if (slot.any.first != kNone) slot_of(slot.text) = slot;
-}
-
-SigIndex::SigIndex(std::span<const Dec> decs, std::size_t expected) {
-  const std::size_t n = std::max(expected, decs.size());
-  std::size_t cap = 16;
-  while (cap < 2 * n) cap *= 2;
-  slots_.resize(cap);
-  next_any_.reserve(n);
-  next_def_.reserve(n);
-  for (const Dec& d : decs) add(d);
-}
-
-void SigIndex::link(Chain& c, std::vector<std::uint32_t>& next, std::uint32_t pos) {
-  if (c.first == kNone)
-    c.first = pos;
-  else
-    next[c.last] = pos;
-  c.last = pos;
-}
-
-void SigIndex::add(const Dec& d) {
-  if (broken_) return;
-  if (size_ == 0) base_ = &d;
-  if (&d != base_ + size_ || size_ == kNone - 1) {
-    broken_ = true;
-    return;
-  }
-  const std::uint32_t pos = size_++;
-  next_any_.push_back(kNone);
-  next_def_.push_back(kNone);
-  if (2 * (used_ + 1) > slots_.size()) grow();
-  Slot& slot = slot_of(d.name.sym());
-  if (slot.any.first == kNone) {
-    slot.text = d.name.sym();
-    ++used_;
-  }
-  link(slot.any, next_any_, pos);
-  if (d.is_def()) link(slot.def, next_def_, pos);
-  if (malformed_local(d)) bad_local_.push_back(pos);
-  if (malformed_def(d)) bad_def_.push_back(pos);
-}
-
-bool SigIndex::covers(std::span<const Dec> part) const {
-  if (broken_) return false;
-  if (part.empty()) return true;
-  const auto at = reinterpret_cast<std::uintptr_t>(part.data());
-  const auto lo = reinterpret_cast<std::uintptr_t>(base_);
-  const auto hi = reinterpret_cast<std::uintptr_t>(base_ + size_);
-  return size_ > 0 && at >= lo && at < hi &&
-         part.size() <= static_cast<std::size_t>(base_ + size_ - part.data());
-}
-
-std::optional<std::size_t> SigIndex::in_part(std::uint32_t pos, std::span<const Dec> part) const {
-  if (pos == kNone) return std::nullopt;
-  const std::size_t from = static_cast<std::size_t>(part.data() - base_);
-  if (pos >= from + part.size()) return std::nullopt;
-  return pos - from;
-}
-
-// Each chain is walked from its first position up to the part's start: a name that occurs
-// once is found at once.
-std::optional<std::size_t> SigIndex::first_named(Sym s, std::span<const Dec> part) const {
-  if (part.empty()) return std::nullopt;
-  const Slot* slot = find(s);
-  if (!slot) return std::nullopt;
-  const std::size_t from = static_cast<std::size_t>(part.data() - base_);
-  std::uint32_t pos = slot->any.first;
-  while (pos != kNone && pos < from) pos = next_any_[pos];
-  return in_part(pos, part);
-}
-
-std::optional<std::size_t> SigIndex::first_def_named(Sym s, std::span<const Dec> part) const {
-  if (part.empty()) return std::nullopt;
-  const Slot* slot = find(s);
-  if (!slot) return std::nullopt;
-  const std::size_t from = static_cast<std::size_t>(part.data() - base_);
-  std::uint32_t pos = slot->def.first;
-  while (pos != kNone && pos < from) pos = next_def_[pos];
-  return in_part(pos, part);
-}
-
-namespace {
-std::uint32_t first_from(const std::vector<std::uint32_t>& sorted, std::size_t from) {
-  auto it = std::lower_bound(sorted.begin(), sorted.end(), from);
-  return it == sorted.end() ? UINT32_MAX : *it;
-}
-}  // namespace
-
-std::optional<std::size_t> SigIndex::first_malformed_local(std::span<const Dec> part) const {
-  if (part.empty()) return std::nullopt;
-  return in_part(first_from(bad_local_, static_cast<std::size_t>(part.data() - base_)), part);
-}
-
-std::optional<std::size_t> SigIndex::first_malformed_def(std::span<const Dec> part) const {
-  if (part.empty()) return std::nullopt;
-  return in_part(first_from(bad_def_, static_cast<std::size_t>(part.data() - base_)), part);
+std::uint32_t live_bindings(Sym s) {
+  const TextBindings* row = bindings.find(s);
+  return row ? row->live : 0;
 }
 
 std::optional<Lookup> find_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
@@ -624,13 +403,13 @@ std::optional<Lookup> find_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
 }
 
 std::optional<Lookup> find_id_sig_local(const Sym& s, const SigPair& sig) {
-  if (auto i = scan_local(s, sig.local, sig.local_index)) return dec_lookup(sig.local[*i]);
+  if (auto i = scan_local_sig(s, sig.local, sig.local_index)) return dec_lookup(sig.local[*i]);
   return find_id_sig_global(s, sig.global, sig.global_index);
 }
 
 std::optional<Lookup> find_id_sig_global(const Sym& s, std::span<const Dec> global,
                                          const SigIndex* index) {
-  auto i = scan_global(s, global, index);
+  auto i = scan_global_sig(s, global, index);
   if (!i) return std::nullopt;
   const Dec& d = global[*i];
   // During the first pass a definition's count is still absent: its body is unchecked.
@@ -659,7 +438,7 @@ WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig) {
 
 Ctx remove_first_name(const Ctx& ctx, const Id& x) {
   CellList newer;
-  for (const CtxCell* c = ctx.cell(); c; c = c->next.get()) {
+  for (CtxCell* c = CtxAccess::top(ctx); c; c = c->next.get()) {
     if (c->entry.kind == EntryKind::CtxRegular && c->entry.id == x) {
       Ctx out = CtxAccess::of(c->next.get());
       for (auto it = newer->rbegin(); it != newer->rend(); ++it) out = out.push((*it)->entry);
@@ -691,7 +470,7 @@ Resolved resolve_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
 
 std::vector<std::pair<Id, Tp>> collect_all_vars(const Ctx& ctx) {
   std::vector<std::pair<Id, Tp>> out;
-  for (const CtxCell* c = ctx.cell() ? ctx.cell()->var : nullptr; c;
+  for (CtxCell* c = CtxAccess::top(ctx) ? CtxAccess::top(ctx)->var : nullptr; c;
        c = c->next ? c->next->var : nullptr) {
     const CtxEntry& e = c->entry;
     if (e.kind == EntryKind::CtxFree)
@@ -705,7 +484,7 @@ std::vector<std::pair<Id, Tp>> collect_all_vars(const Ctx& ctx) {
 
 std::vector<std::pair<Id, Tp>> collect_all_free_vars(const Ctx& ctx) {
   std::vector<std::pair<Id, Tp>> out;
-  const CtxCell* c = ctx.cell() ? ctx.cell()->free : nullptr;
+  CtxCell* c = CtxAccess::top(ctx) ? CtxAccess::top(ctx)->free : nullptr;
   for (; c; c = c->next ? c->next->free : nullptr)
     out.emplace_back(Id::name(c->entry.text), c->entry.tp);
   std::reverse(out.begin(), out.end());
@@ -894,8 +673,8 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   // Newest first: a second solution is refused before anything is substituted.
   bool found = false;
   CellList list;
-  std::vector<const CtxCell*>& cells = *list;
-  for (const CtxCell* c = ctx.cell(); c; c = c->next.get()) {
+  std::vector<CtxCell*>& cells = *list;
+  for (CtxCell* c = CtxAccess::top(ctx); c; c = c->next.get()) {
     const CtxEntry& e = c->entry;
     if (e.kind == EntryKind::CtxUvar && e.text == us) {
       if (e.res.is_resolved())
@@ -981,8 +760,8 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
 
 namespace {
 // The cells of the solved metavariables, newest first (the caller goes through them backwards).
-void solved_uvars(const Ctx& ctx, std::vector<const CtxCell*>& out) {
-  for (const CtxCell* c = ctx.cell() ? ctx.cell()->solved : nullptr; c;
+void solved_uvars(const Ctx& ctx, std::vector<CtxCell*>& out) {
+  for (CtxCell* c = CtxAccess::top(ctx) ? CtxAccess::top(ctx)->solved : nullptr; c;
        c = c->next ? c->next->solved : nullptr)
     out.push_back(c);
 }
@@ -993,7 +772,7 @@ void solved_uvars(const Ctx& ctx, std::vector<const CtxCell*>& out) {
 // the names are worked out again only after a substitution changed the value.
 template <class T>
 T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
-  if (!ctx.cell() || !ctx.cell()->solved) return t;
+  if (!CtxAccess::top(ctx) || !CtxAccess::top(ctx)->solved) return t;
   CellList solved;
   solved_uvars(ctx, *solved);
   T out = t;

@@ -5,8 +5,9 @@
 // operation returns a new context.
 //
 // Also: lookups of names in the context and the two signatures, scopes, name resolution,
-// abstraction over variables, metavariable creation and solution, and the printing of a
-// context as a difference against the one printed last.
+// abstraction over variables, metavariable creation and solution. The signatures' index and
+// scans are in signature_index.h, the printing of contexts in context_print.h; both come with
+// this header.
 
 #include <initializer_list>
 #include <optional>
@@ -16,7 +17,9 @@
 #include <vector>
 
 #include "ast.h"
+#include "context_print.h"
 #include "hereditary_substitution.h"
+#include "signature_index.h"
 
 namespace sigcheck {
 
@@ -141,42 +144,6 @@ struct CtxEntry {
 };
 bool operator==(const CtxEntry& a, const CtxEntry& b);
 
-// One cell of the context list (layout only; use Ctx). Besides its entry and the older cells,
-// a cell points at the nearest cell, itself or older, holding a binding (CtxRegular or
-// CtxFree), a variable in scope (a CtxRegular of a Name, or a CtxFree), a CtxFree and a solved
-// CtxUvar entry, so that lookups, the collections of variables and instantiation skip the
-// entries they do not look at. These pointers stay valid as long as the cell does: they point
-// into its own tail.
-//
-// For lookups: `bound` is the or of the bloom bits of the texts of every binding at or below
-// the cell, so a walk stops where no older binding can match; `var_bound` the same for the
-// variables alone, which is all that a search for a text that no metavariable has needs. A
-// binding cell counts itself in its text's Sym::binders while it lives, and the live binding
-// cells of one text form a list, newest first, from Sym::last_binder through `older_same` (with
-// `newer_same` back).
-// `depth` counts the cells at or below, and `jump` points at an older cell so that the cell of
-// a given depth below is reached in logarithmic time (skew-binary jumps): a text that only one
-// live cell binds is found by asking whether that cell lies below.
-struct CtxCell : Node {
-  CtxCell(CtxEntry e, Rc<CtxCell> n);
-  ~CtxCell();
-  CtxCell(const CtxCell&) = delete;
-  CtxCell& operator=(const CtxCell&) = delete;
-  CtxEntry entry;
-  Rc<CtxCell> next;
-  const CtxCell* binding;
-  const CtxCell* var;
-  const CtxCell* free;
-  const CtxCell* solved;
-  const CtxCell* equation;  // the nearest queued equation at or below this cell
-  const CtxCell* jump;
-  CtxCell* older_same = nullptr;  // binding cells only: the live ones of the same text
-  CtxCell* newer_same = nullptr;
-  std::uint64_t bound;
-  std::uint64_t var_bound;
-  std::uint32_t depth;
-};
-
 // The context: a persistent list, newest first.
 class Ctx {
  public:
@@ -189,82 +156,20 @@ class Ctx {
   Ctx push(CtxEntry e) const;
   // The entries, newest first (linear).
   std::vector<const CtxEntry*> entries() const;
+  // The newest queued equation (CtxEqTp or CtxEqTm), or null when there is none; known without
+  // a walk.
+  const CtxEntry* newest_equation() const;
   bool same_list(const Ctx& o) const { return cell_.get() == o.cell_.get(); }
-  // The first cell, or null for the empty context.
-  const CtxCell* cell() const { return cell_.get(); }
+  // The identity of the list: equal for two contexts exactly when same_list holds, null for the
+  // empty context, and never reused while a context holds the list (a key for memos).
+  const void* cell() const { return cell_.get(); }
 
  private:
   friend struct CtxAccess;
-  explicit Ctx(Rc<CtxCell> c) : cell_(std::move(c)) {}
-  Rc<CtxCell> cell_;
-};
-
-// ----- Signatures as seen by lookups -----
-// The local signature (declarations already checked, with counts) and the global signature
-// (the declaration being checked and all that follow). Views into arrays owned by the caller.
-// Lookups scan them linearly, or ask an index over the array that a part lies in: it gives the
-// same first match and fails on the same malformed entry that the scan would pass first.
-class SigIndex;
-struct SigPair {
-  std::span<const Dec> local;
-  std::span<const Dec> global;
-  // Optional; a part that its index does not cover is scanned.
-  const SigIndex* local_index = nullptr;
-  const SigIndex* global_index = nullptr;
-};
-
-// An index by name text over one array of declarations, added in order: for any stretch of the
-// indexed entries it finds, in constant time for unique names, the first entry with a given
-// text, the first definition with it, and the first entry that a local or a global scan would
-// reject as malformed. It records the names, kinds and counts that the entries had when they
-// were added; these must not change afterwards (bodies may).
-class SigIndex {
- public:
-  SigIndex() = default;
-  // Indexes decs; room is made for `expected` entries in all, so that adding them later does
-  // not grow the table.
-  explicit SigIndex(std::span<const Dec> decs, std::size_t expected = 0);
-  // Adds d, which must lie in the array just after the entries already indexed; any other entry
-  // disables the index, and every lookup scans.
-  void add(const Dec& d);
-  // Whether every entry of `part` is indexed.
-  bool covers(std::span<const Dec> part) const;
-
-  // The positions within `part`, which covers() must accept.
-  std::optional<std::size_t> first_named(Sym s, std::span<const Dec> part) const;
-  std::optional<std::size_t> first_def_named(Sym s, std::span<const Dec> part) const;
-  // A Decl without a Name or a count, a Def without a Name or with a count other than 0.
-  std::optional<std::size_t> first_malformed_local(std::span<const Dec> part) const;
-  // A Def without a Name (declarations are not looked at).
-  std::optional<std::size_t> first_malformed_def(std::span<const Dec> part) const;
-
- private:
-  static constexpr std::uint32_t kNone = UINT32_MAX;
-  struct Chain {
-    std::uint32_t first = kNone, last = kNone;
-  };
-  struct Slot {
-    Sym text;
-    Chain any, def;  // any.first == kNone: a free slot
-  };
-  std::optional<std::size_t> in_part(std::uint32_t pos, std::span<const Dec> part) const;
-  static void link(Chain& c, std::vector<std::uint32_t>& next, std::uint32_t pos);
-  // The slot of s, or the free slot where it would go.
-  Slot& slot_of(Sym s);
-  const Slot* find(Sym s) const;
-  void grow();
-
-  const Dec* base_ = nullptr;
-  std::uint32_t size_ = 0;
-  bool broken_ = false;
-  // Open addressing over the texts, at most half full.
-  std::vector<Slot> slots_;
-  std::size_t used_ = 0;
-  // Per position: the next position with the same text, among all entries and among the
-  // definitions, ascending.
-  std::vector<std::uint32_t> next_any_, next_def_;
-  // Ascending positions of the malformed entries.
-  std::vector<std::uint32_t> bad_local_, bad_def_;
+  explicit Ctx(Rc<Node> c) : cell_(std::move(c)) {}
+  // The first cell, whose layout is the context's own; held by its base, so that copies and
+  // destruction stay inline.
+  Rc<Node> cell_;
 };
 
 // ----- Lookup results -----
@@ -290,25 +195,10 @@ std::pair<Ctx, std::string> new_metavar_tp(const Ctx& ctx);
 // CtxRegular(Gen u, a), then CtxUvar(u, UvarTm, unresolved), in front of ctx.
 std::pair<Ctx, std::string> new_metavar_tm(const Ctx& ctx, const Tp& a);
 
-// ----- Printing (never fails) -----
-// "unresolved", "(resolved as S)" or "(resolved as M of type A)".
-std::string ds_uvar_res(const UvarRes& r);
-// "[tp]" or "[tm]".
-std::string ds_uvar_tp(UvarSort k);
-// The head applied to its variables, as a term prints; the assumptions as "[c1 = c2, ...]".
-std::string ds_assump_comp(const AssumpComp& c);
-std::string ds_assump(const Assump& l);
-// One entry, after its marker: "[r]", "[F]", "[U]", "[=tp]" or "[=tm]".
-std::string ds_ctxname(const CtxEntry& e);
-// The difference against the context printed last: "{" + removed entries ("- ", baseline
-// order) then added ones ("+ ", newest first) + "} (additions only)". That record becomes ctx.
-std::string ds_ctxtype(const Ctx& ctx);
-// " \tin context " + ds_ctxtype(ctx): the context line of failure messages.
-std::string ds_ctx_line(const Ctx& ctx);
-// Puts the record of the last printed context back to the empty context (tests, fuzzer).
-void reset_last_shown_ctx();
-
 // ----- Lookups and scopes (by text alone: a Name finds a Gen's entry and the other way) -----
+// How many cells of live contexts bind the text s (CtxRegular and CtxFree entries): while none
+// does, every lookup of s goes to the signatures.
+std::uint32_t live_bindings(Sym s);
 // The newest binding named like x, else find_id_sig_local; nothing if the name is nowhere.
 std::optional<Lookup> find_id(const Ctx& ctx, const Id& x, const SigPair& sig);
 // The local signature, then the global one. Fails "malformed local signature [decl]/[def]: ..."

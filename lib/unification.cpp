@@ -351,7 +351,8 @@ thread_local SigLookups* sig_lookups = nullptr;
 // lookup_id(ctx, x, sig), remembered for texts that no context cell binds.
 Lookup lookup(const Ctx& ctx, const Id& x, const SigPair& sig) {
   const Sym s = x.sym();
-  if (s.binders() != 0 || !sig_lookups || sig_lookups->sig != &sig) return lookup_id(ctx, x, sig);
+  if (live_bindings(s) != 0 || !sig_lookups || sig_lookups->sig != &sig)
+    return lookup_id(ctx, x, sig);
   auto it = sig_lookups->found.find(s);
   if (it != sig_lookups->found.end()) return it->second;
   Lookup l = lookup_id(ctx, x, sig);
@@ -379,7 +380,7 @@ Ctx drain(const Ctx& ctx) { return ctx; }
 std::optional<std::pair<Ctx, const CtxEntry*>> take_newest(const Ctx& ctx,
                                                            std::span<const CtxEntry> prefix = {}) {
   // Every cell knows the nearest equation, so a context without one is not walked.
-  if (ctx.empty() || !ctx.cell()->equation) return std::nullopt;
+  if (!ctx.newest_equation()) return std::nullopt;
   std::vector<const CtxEntry*> passed;
   Ctx cur = ctx;
   while (!is_equation(cur.front().kind)) {

@@ -56,98 +56,6 @@ TEST(TypingContext, NewMetavarsDrawOneNameEach) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Printing.
-
-TEST(TypingContextPrint, Entries) {
-  Tp nat2nat = mk_arrow(nat, nat);
-  Assumption one{AssumpComp{N("f"), {N("z_3")}}, AssumpComp{N("g"), {N("z_4")}}};
-  Assumption bare{AssumpComp{N("h"), {}}, AssumpComp{N("k"), {N("a"), N("b")}}};
-  struct Case {
-    std::string printed, expected;
-  } cases[] = {
-      {ds_ctxname(CtxEntry::eq_tm(var("x"), var("y"), nat, {})), "[=tm]x = y : nat[]"},
-      {ds_ctxname(CtxEntry::eq_tm(var("x"), var("y"), nat, {one})),
-       "[=tm]x = y : nat[f" + D + "(z_3) = g" + D + "(z_4)]"},
-      {ds_assump({one, bare}), "[f" + D + "(z_3) = g" + D + "(z_4), h = k" + D + "(a, b)]"},
-      {ds_ctxname(uvar("u_2", UvarSort::UvarTp, UvarRes::resolved_tp(nat2nat))),
-       "[U][tp]u_2 -> (resolved as  { _ : nat } nat)"},
-      {ds_uvar_res(UvarRes::resolved_tm(mk_lam(N("z_5"), var("z_5")), nat2nat)),
-       "(resolved as  [ z_5 ] z_5 of type  { _ : nat } nat)"},
-      {ds_ctxname(CtxEntry::regular(G("u_5"), nat)), "[r]u_5 : nat"},
-      {ds_ctxname(free_var("X", fam(G("u_2")))), "[F]X : u_2"},
-      {ds_ctxname(CtxEntry::eq_tp(nat, nat2nat)), "[=tp]nat =  { _ : nat } nat"},
-      {ds_ctxname(uvar("u_9", UvarSort::UvarTm)), "[U][tm]u_9 -> unresolved"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.printed, c.expected);
-}
-
-TEST(TypingContextPrint, DifferenceAgainstLastShown) {
-  reset_last_shown_ctx();
-  Ctx x = ctx_of({reg("x", nat)});
-  Ctx three = x.push(uvar("u_4", UvarSort::UvarTm)).push(CtxEntry::regular(G("u_4"), nat));
-  EXPECT_EQ(ds_ctxtype(three), "{+ [r]u_4 : nat" + SEP + "+ [U][tm]u_4 -> unresolved" + SEP +
-                                   "+ [r]x : nat} (additions only)");
-  EXPECT_EQ(ds_ctxtype(x),
-            "{- [r]u_4 : nat" + SEP + "- [U][tm]u_4 -> unresolved} (additions only)");
-  EXPECT_EQ(ds_ctxtype(x), "{} (additions only)");
-  // An equal context built apart from the baseline shares no cell with it.
-  EXPECT_EQ(ds_ctxtype(ctx_of({reg("x", nat)})), "{} (additions only)");
-
-  reset_last_shown_ctx();
-  EXPECT_EQ(ds_ctxtype(Ctx()), "{} (additions only)");
-  EXPECT_EQ(ds_ctx_line(x), " \tin context {+ [r]x : nat} (additions only)");
-}
-
-TEST(TypingContextPrint, RemovedFirstThenAdded) {
-  reset_last_shown_ctx();
-  Tp vec = fam("vec", {var("n")});
-  ds_ctxtype(ctx_of({reg("b", nat), reg("a", nat), reg("keep", nat)}));
-  // a's type was rewritten: it shows once with its old text and once with its new one.
-  EXPECT_EQ(ds_ctxtype(ctx_of({reg("d", nat), reg("a", vec), reg("keep", nat), reg("c", nat)})),
-            "{- [r]b : nat" + SEP + "- [r]a : nat" + SEP + "+ [r]d : nat" + SEP + "+ [r]a : vec" +
-                D + "(n)" + SEP + "+ [r]c : nat} (additions only)");
-}
-
-TEST(TypingContextPrint, MembershipNotCounting) {
-  reset_last_shown_ctx();
-  Ctx once = ctx_of({reg("x", nat)});
-  // Pushed onto the baseline itself: the older copy is the shared tail.
-  Ctx twice = once.push(reg("x", nat));
-  EXPECT_EQ(ds_ctxtype(twice), "{+ [r]x : nat" + SEP + "+ [r]x : nat} (additions only)");
-  EXPECT_EQ(ds_ctxtype(once), "{} (additions only)");
-  EXPECT_EQ(ds_ctxtype(twice), "{} (additions only)");
-  EXPECT_EQ(ds_ctxtype(ctx_of({reg("y", nat), reg("x", nat), reg("x", nat)})),
-            "{+ [r]y : nat} (additions only)");
-  // The baseline moves on every call and holds the context last printed.
-  EXPECT_EQ(ds_ctxtype(Ctx()),
-            "{- [r]y : nat" + SEP + "- [r]x : nat" + SEP + "- [r]x : nat} (additions only)");
-}
-
-TEST(TypingContextPrint, EntriesDifferingInOneFieldAreDistinct) {
-  Assumption fg{AssumpComp{N("f"), {N("x")}}, AssumpComp{N("g"), {N("y")}}};
-  Assumption fh{AssumpComp{N("f"), {N("x")}}, AssumpComp{N("g"), {N("z")}}};
-  struct Case {
-    CtxEntry before, now;
-  } cases[] = {
-      {CtxEntry::eq_tm(var("a"), var("b"), nat, {fg}),
-       CtxEntry::eq_tm(var("a"), var("b"), nat, {fh})},
-      {CtxEntry::eq_tm(var("a"), var("b"), nat, {fg}),
-       CtxEntry::eq_tm(var("a"), var("b"), nat, {})},
-      {uvar("u_2", UvarSort::UvarTp), uvar("u_2", UvarSort::UvarTm)},
-      {uvar("u_2", UvarSort::UvarTm, UvarRes::resolved_tm(var("a"), nat)),
-       uvar("u_2", UvarSort::UvarTm, UvarRes::resolved_tm(var("a"), fam("vec")))},
-      {reg("u_2", nat), CtxEntry::regular(G("u_2"), nat)},
-      {CtxEntry::eq_tp(nat, nat), CtxEntry::eq_tp(nat, fam("vec"))},
-  };
-  for (const auto& c : cases) {
-    reset_last_shown_ctx();
-    ds_ctxtype(ctx_of({c.before}));
-    EXPECT_EQ(ds_ctxtype(ctx_of({c.now})),
-              "{- " + ds_ctxname(c.before) + SEP + "+ " + ds_ctxname(c.now) + "} (additions only)");
-  }
-}
-
-// ---------------------------------------------------------------------------------------------
 // Lookups in the context.
 
 TEST(TypingContextLookup, ContextEntriesByText) {
@@ -201,7 +109,7 @@ TEST(TypingContextLookup, BindingMasksAndCountsNeverDecide) {
   Signature sig = {Dec::decl(N(x), fam("sigtype"), 0)};
   SigPair sp{sig, {}};
   const Ctx covered = ctx_of({reg(a.c_str(), nat), reg(b.c_str(), nat)});
-  EXPECT_EQ(S(x).bloom() & ~covered.cell()->bound, 0u);
+  EXPECT_EQ(S(x).bloom() & ~(S(a).bloom() | S(b).bloom()), 0u);
   struct Case {
     const char* what;
     Ctx ctx;
@@ -231,18 +139,18 @@ TEST(TypingContextLookup, BindingMasksAndCountsNeverDecide) {
 
 TEST(TypingContextLookup, BindingsAreCountedWhileTheyLive) {
   const Sym s = S("counted_x");
-  ASSERT_EQ(s.binders(), 0u);
+  ASSERT_EQ(live_bindings(s), 0u);
   {
     Ctx c = ctx_of(
         {reg("counted_x", nat), free_var("counted_x", nat), uvar("counted_x", UvarSort::UvarTp)});
-    EXPECT_EQ(s.binders(), 2u);  // the metavariable entry binds nothing
+    EXPECT_EQ(live_bindings(s), 2u);  // the metavariable entry binds nothing
     Ctx d = remove_first_name(c, N("counted_x"));
-    EXPECT_EQ(s.binders(), 2u);  // c still holds both cells, d shares the free variable's
+    EXPECT_EQ(live_bindings(s), 2u);  // c still holds both cells, d shares the free variable's
     c = Ctx();
-    EXPECT_EQ(s.binders(), 1u);
+    EXPECT_EQ(live_bindings(s), 1u);
     EXPECT_EQ(find_id(d, N("counted_x"), no_sig)->kind, LookupKind::IdFree);
   }
-  EXPECT_EQ(s.binders(), 0u);
+  EXPECT_EQ(live_bindings(s), 0u);
   EXPECT_FALSE(find_id(Ctx(), N("counted_x"), no_sig));
 }
 
@@ -449,96 +357,6 @@ TEST(TypingContextLookup, MalformedSignatureEntries) {
     std::string got = failure_of([&] { find_id(Ctx(), N(c.name), sp); });
     EXPECT_EQ(got, c.failure.empty() ? "(no failure)" : c.failure) << c.what;
   }
-}
-
-// ---------------------------------------------------------------------------------------------
-// The signature index answers every lookup as the scans do.
-
-// The lookup's outcome as text: the failure, nothing, or the kind, count, type and body found.
-std::string outcome(const Sym& s, const SigPair& sig) {
-  std::string out;
-  std::string f = failure_of([&] {
-    auto r = find_id_sig_local(s, sig);
-    if (!r) {
-      out = "nothing";
-      return;
-    }
-    out = std::to_string(static_cast<int>(r->kind)) + " " + std::to_string(r->count) + " " +
-          ds_tp(r->type) + (r->kind == LookupKind::IdRecConstant ? " = " + ds_tm(r->body) : "");
-  });
-  return f == "(no failure)" ? out : "fails: " + f;
-}
-
-TEST(TypingContextIndex, SameAnswersAsTheScans) {
-  Id _ = Id::placeholder();
-  Tp a = fam("a");
-  // Every stretch of each array, as either part, with every name of the table and a missing
-  // one: malformed entries before, at and after the match, forward references to definitions
-  // without a checked body, a name given twice (the first entry decides), Gen names.
-  const Signature sigs[] = {
-      {Dec::decl(N("a"), mk_type(), 0), Dec::def(N("d"), a, var("x"), 0), Dec::decl(N("b"), a, 1),
-       Dec::def(N("e"), a, var("y"))},
-      {Dec::decl(N("a"), mk_type(), 0), Dec::decl(_, a, 0), Dec::decl(N("b"), a, 0),
-       Dec::def(_, a, var("x"), 0), Dec::def(N("e"), a, var("y"), 0)},
-      {Dec::decl(N("a"), mk_type()), Dec::def(N("d"), a, var("x"), 1),
-       Dec::def(N("d2"), a, var("x")), Dec::decl(N("b"), a, 0)},
-      {Dec::decl(N("a"), mk_type(), 0), Dec::def(N("a"), a, var("x"), 0), Dec::decl(N("b"), a, 0),
-       Dec::def(N("b"), a, var("y"), 0), Dec::decl(N("a"), a, 3)},
-      {Dec::decl(G("u_1"), a, 0), Dec::def(G("b"), a, var("x"), 0),
-       Dec::def(N("b"), a, var("y"), 0)},
-      {},
-  };
-  const char* names[] = {"a", "b", "d", "d2", "e", "u_1", "_", "missing"};
-  for (const Signature& local : sigs) {
-    for (const Signature& global : sigs) {
-      const SigIndex li(local), gi(global);
-      for (std::size_t l0 = 0; l0 <= local.size(); ++l0)
-        for (std::size_t l1 = l0; l1 <= local.size(); ++l1)
-          for (std::size_t g0 = 0; g0 <= global.size(); ++g0)
-            for (std::size_t g1 = g0; g1 <= global.size(); ++g1) {
-              std::span<const Dec> lp = std::span<const Dec>(local).subspan(l0, l1 - l0);
-              std::span<const Dec> gp = std::span<const Dec>(global).subspan(g0, g1 - g0);
-              for (const char* n : names) {
-                std::string scanned = outcome(S(n), SigPair{lp, gp});
-                std::string indexed = outcome(S(n), SigPair{lp, gp, &li, &gi});
-                EXPECT_EQ(indexed, scanned) << n << " in local [" << l0 << "," << l1 << ") global ["
-                                            << g0 << "," << g1 << ")\n"
-                                            << ds_decl(local) << "\n--\n"
-                                            << ds_decl(global);
-              }
-            }
-    }
-  }
-}
-
-TEST(TypingContextIndex, GrowsWithItsArrayAndOtherwiseScans) {
-  Tp a = fam("a");
-  Signature arr;
-  arr.reserve(3);
-  SigIndex grown(arr);
-  EXPECT_TRUE(grown.covers({}));
-  arr.push_back(Dec::decl(N("a"), mk_type(), 0));
-  grown.add(arr.back());
-  EXPECT_TRUE(grown.covers(arr));
-  arr.push_back(Dec::def(Id::placeholder(), a, var("x"), 0));
-  EXPECT_FALSE(grown.covers(arr));  // the new entry is not indexed yet
-  grown.add(arr.back());
-  arr.push_back(Dec::decl(N("b"), a, 0));
-  grown.add(arr.back());
-  EXPECT_EQ(outcome(S("b"), SigPair{arr, {}, &grown, nullptr}),
-            "fails: malformed local signature [def]: \n_ (0) : a = x.\nb (0) : a");
-  EXPECT_EQ(grown.first_named(S("b"), arr), std::optional<std::size_t>(2));
-  EXPECT_EQ(grown.first_malformed_local(std::span<const Dec>(arr).subspan(2)), std::nullopt);
-
-  // A part outside the indexed array, or an index given an entry out of order, is scanned.
-  Signature other{Dec::decl(N("b"), mk_type(), 0)};
-  EXPECT_FALSE(grown.covers(other));
-  EXPECT_EQ(outcome(S("b"), SigPair{other, {}, &grown, nullptr}), "3 0 type");
-  SigIndex broken(arr);
-  broken.add(other[0]);
-  EXPECT_FALSE(broken.covers(arr));
-  EXPECT_EQ(outcome(S("b"), SigPair{arr, {}, &broken, nullptr}),
-            "fails: malformed local signature [def]: \n_ (0) : a = x.\nb (0) : a");
 }
 
 // ---------------------------------------------------------------------------------------------
