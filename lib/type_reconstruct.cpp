@@ -273,7 +273,7 @@ void keep_effects(std::vector<AbsMemo::Event>& events) {
 
 // with_new_name, the binding made once per (context, binder, domain) while a memo is kept.
 template <class F>
-auto abs_with_new_name(const Ctx& ctx, const Id& x, const Tp& d, F&& f) -> decltype(f(ctx)) {
+std::pair<Ctx, Tp> abs_with_new_name(const Ctx& ctx, const Id& x, const Tp& d, F&& f) {
   AbsMemo* abs_memo = memo_on();
   if (!abs_memo || x.is_placeholder()) return with_new_name(ctx, x, d, f);
   const AbsMemo::Key key{
@@ -288,7 +288,7 @@ auto abs_with_new_name(const Ctx& ctx, const Id& x, const Tp& d, F&& f) -> declt
   }
   // A copy: a nested binding may take this slot over while f runs.
   const Ctx bound = it->second.second;
-  auto r = f(bound);
+  std::pair<Ctx, Tp> r = f(bound);
   r.first = remove_first_name(r.first, x);
   return r;
 }

@@ -8,10 +8,12 @@
 // abstraction over variables, metavariable creation and solution, and the printing of a
 // context as a difference against the one printed last.
 
+#include <concepts>
 #include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -324,10 +326,17 @@ Lookup lookup_id(const Ctx& ctx, const Id& x, const SigPair& sig);
 // fail). Fails "tcc88: lookup not found when looking up X".
 WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig);
 
-// Runs f in the scope of binder x : a (nothing opened for the placeholder) and removes the
-// binding from the context that f returns.
+// Runs f in the scope of binder x : a (nothing opened for the placeholder). f returns the
+// context it ends in and its value; the context comes back without the binding. The second form
+// is for an f that returns its context alone.
+template <class F, class T = typename std::invoke_result_t<F&, const Ctx&>::second_type>
+requires std::same_as<std::invoke_result_t<F&, const Ctx&>, std::pair<Ctx, T>> std::pair<Ctx, T>
+with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f);
 template <class F>
-auto with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f) -> decltype(f(ctx));
+requires std::same_as<std::invoke_result_t<F&, const Ctx&>, Ctx> Ctx with_new_name(const Ctx& ctx,
+                                                                                   const Id& x,
+                                                                                   const Tp& a,
+                                                                                   F&& f);
 // Without the newest CtxRegular whose identifier equals x (kind and text); the rest in order.
 Ctx remove_first_name(const Ctx& ctx, const Id& x);
 
@@ -386,12 +395,22 @@ struct TmEquation {
 Ctx add_unification_equations_tm(const Ctx& ctx, const std::vector<TmEquation>& eqs);
 
 // ----- Implementation of the template -----
-template <class F>
-auto with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f) -> decltype(f(ctx)) {
+template <class F, class T>
+requires std::same_as<std::invoke_result_t<F&, const Ctx&>, std::pair<Ctx, T>> std::pair<Ctx, T>
+with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f) {
   if (x.is_placeholder()) return f(ctx);
-  auto r = f(ctx.push(CtxEntry::regular(x, a)));
+  std::pair<Ctx, T> r = f(ctx.push(CtxEntry::regular(x, a)));
   r.first = remove_first_name(r.first, x);
   return r;
+}
+
+template <class F>
+requires std::same_as<std::invoke_result_t<F&, const Ctx&>, Ctx> Ctx with_new_name(const Ctx& ctx,
+                                                                                   const Id& x,
+                                                                                   const Tp& a,
+                                                                                   F&& f) {
+  if (x.is_placeholder()) return f(ctx);
+  return remove_first_name(f(ctx.push(CtxEntry::regular(x, a))), x);
 }
 
 }  // namespace sigcheck
