@@ -327,16 +327,15 @@ Lookup lookup_id(const Ctx& ctx, const Id& x, const SigPair& sig);
 WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig);
 
 // Runs f in the scope of binder x : a (nothing opened for the placeholder). f returns the
-// context it ends in and its value; the context comes back without the binding. The second form
-// is for an f that returns its context alone.
+// context it ends in and its value, a std::pair<Ctx, T>; the context comes back without the
+// binding. The second form is for an f that returns its context alone.
 template <class F, class T = typename std::invoke_result_t<F&, const Ctx&>::second_type>
-requires std::same_as<std::invoke_result_t<F&, const Ctx&>, std::pair<Ctx, T>> std::pair<Ctx, T>
-with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f);
-template <class F>
-requires std::same_as<std::invoke_result_t<F&, const Ctx&>, Ctx> Ctx with_new_name(const Ctx& ctx,
-                                                                                   const Id& x,
-                                                                                   const Tp& a,
-                                                                                   F&& f);
+std::pair<Ctx, T> with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f);
+// An f that returns R from a context.
+template <class F, class R>
+concept ScopeBody = std::same_as<std::invoke_result_t<F&, const Ctx&>, R>;
+template <ScopeBody<Ctx> F>
+Ctx with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f);
 // Without the newest CtxRegular whose identifier equals x (kind and text); the rest in order.
 Ctx remove_first_name(const Ctx& ctx, const Id& x);
 
@@ -396,19 +395,15 @@ Ctx add_unification_equations_tm(const Ctx& ctx, const std::vector<TmEquation>& 
 
 // ----- Implementation of the template -----
 template <class F, class T>
-requires std::same_as<std::invoke_result_t<F&, const Ctx&>, std::pair<Ctx, T>> std::pair<Ctx, T>
-with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f) {
+std::pair<Ctx, T> with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f) {
   if (x.is_placeholder()) return f(ctx);
   std::pair<Ctx, T> r = f(ctx.push(CtxEntry::regular(x, a)));
   r.first = remove_first_name(r.first, x);
   return r;
 }
 
-template <class F>
-requires std::same_as<std::invoke_result_t<F&, const Ctx&>, Ctx> Ctx with_new_name(const Ctx& ctx,
-                                                                                   const Id& x,
-                                                                                   const Tp& a,
-                                                                                   F&& f) {
+template <ScopeBody<Ctx> F>
+Ctx with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f) {
   if (x.is_placeholder()) return f(ctx);
   return remove_first_name(f(ctx.push(CtxEntry::regular(x, a))), x);
 }
