@@ -15,6 +15,19 @@
 namespace sigcheck {
 namespace {
 
+// Runs body(), the judgement or walk that what() words ("checking that ..."). A failure that
+// leaves it gets the line "\n when " + what() + the context line of ctx, built only then and
+// with the context printed first: printing it moves the baseline that later lines diff against.
+template <class What, class Body>
+decltype(auto) with_judgement_line(const Ctx& ctx, What&& what, Body&& body) {
+  return with_context(
+      [&] {
+        std::string c = ds_ctx_line(ctx);
+        return "\n when " + what() + c;
+      },
+      body);
+}
+
 // eta_expand of the bare variable x at the weak type of its type t.
 Tm eta_var(const Id& x, const Tp& t) { return eta_expand(mk_var(x), to_weak(t)); }
 
@@ -37,6 +50,58 @@ std::string ds_decl_span(std::span<const Dec> decs) {
 // is the spine with all of them in front, built once at the first such level, and every level
 // takes its spine as a suffix of it.
 std::pair<Ctx, Tp> feed(const Spine& sp, const Tp& a, LookupKind kind, int count, const Spine* full,
+                        std::vector<Tm>& out, const Ctx& ctx, const SigPair& sig);
+
+// One level of feed, at the head's type a1 with the context's solutions substituted.
+std::pair<Ctx, Tp> feed_cases(const Spine& sp, const Tp& a1, LookupKind kind, int count,
+                              const Spine* full, std::vector<Tm>& out, const Ctx& ctx,
+                              const SigPair& sig) {
+  if (kind == LookupKind::IdConstant && count != 0) {
+    Spine built;
+    if (!full) {
+      std::vector<Tm> items(static_cast<std::size_t>(count), mk_var(Id::placeholder()));
+      items.insert(items.end(), sp.begin(), sp.end());
+      built = Spine(std::move(items));
+      full = &built;
+    }
+    return feed(full->drop_front(static_cast<std::size_t>(count - 1)), a1, kind, count - 1, full,
+                out, ctx, sig);
+  }
+  if (sp.empty()) return {ctx, a1};
+  const Tm& m = sp[0];
+  Spine rest = sp.drop_front(1);
+  if (a1.is_pi()) {
+    auto [ctx1, m1, t] = tr_check_type(m, a1.domain(), ctx, sig);
+    // The argument as checked, at the weak type of the type that the check returned.
+    Tp c1 = h_sub_in_tp(m1, to_weak(t), a1.binder(), a1.pi_body());
+    out.push_back(m1);
+    return feed(rest, c1, kind, count, nullptr, out, ctx1, sig);
+  }
+  if (a1.is_family_app() && a1.head().is_gen()) {
+    // The head's type is an unsolved type metavariable X(sp2): solve it as a Pi type
+    // from u1(sp2) to u2(sp2, z), closed over the pattern variables of sp2.
+    Id z = Id::name(nextz());
+    auto [ctx1, u1] = new_metavar_tp(ctx);
+    auto [ctx2, u2] = new_metavar_tp(ctx1);
+    const Spine& sp2 = a1.spine();
+    Tp d = mk_family_app(Id::gen(u1), sp2);
+    Tp c = mk_family_app(Id::gen(u2), sp2.append(mk_var(z)));
+    std::vector<Id> pv = check_spine_is_pattern(ctx2, sp2, sig);
+    Tp s = abstract_over_tp(ctx2, pv, mk_pi(z, d, c), sig);
+    Ctx ctx3 = resolve_metavar(ctx2, a1.head().text(), UvarRes::resolved_tp(s));
+    auto [ctx4, m1, t] = tr_check_type(m, d, ctx3, sig);
+    WeakTp w = to_weak(t);
+    Tm m2 = eta_expand(m1, w);
+    Tp c1 = h_sub_in_tp(m2, w, z, c);
+    out.push_back(m2);
+    return feed(rest, c1, kind, count, nullptr, out, ctx4, sig);
+  }
+  fail(
+      "expecting pi type 63: The number of arguments (=spine) may be more than the number "
+      "of Pi's in the type of head (=into) of the term ");
+}
+
+std::pair<Ctx, Tp> feed(const Spine& sp, const Tp& a, LookupKind kind, int count, const Spine* full,
                         std::vector<Tm>& out, const Ctx& ctx, const SigPair& sig) {
   stack_guard();
   if constexpr (debug_tr) {
@@ -45,56 +110,9 @@ std::pair<Ctx, Tp> feed(const Spine& sp, const Tp& a, LookupKind kind, int count
   }
   // Instantiating lies outside this level's context line: the line prints its result.
   Tp a1 = instantiate_metavar_tp(ctx, a);
-  return with_context(
-      [&] {
-        std::string c = ds_ctx_line(ctx);
-        return "\n when feeding spine " + ds_spine(sp) + " into  " + ds_tp(a1) + c;
-      },
-      [&]() -> std::pair<Ctx, Tp> {
-        if (kind == LookupKind::IdConstant && count != 0) {
-          Spine built;
-          if (!full) {
-            std::vector<Tm> items(static_cast<std::size_t>(count), mk_var(Id::placeholder()));
-            items.insert(items.end(), sp.begin(), sp.end());
-            built = Spine(std::move(items));
-            full = &built;
-          }
-          return feed(full->drop_front(static_cast<std::size_t>(count - 1)), a1, kind, count - 1,
-                      full, out, ctx, sig);
-        }
-        if (sp.empty()) return {ctx, a1};
-        const Tm& m = sp[0];
-        Spine rest = sp.drop_front(1);
-        if (a1.is_pi()) {
-          auto [ctx1, m1, t] = tr_check_type(m, a1.domain(), ctx, sig);
-          // The argument as checked, at the weak type of the type that the check returned.
-          Tp c1 = h_sub_in_tp(m1, to_weak(t), a1.binder(), a1.pi_body());
-          out.push_back(m1);
-          return feed(rest, c1, kind, count, nullptr, out, ctx1, sig);
-        }
-        if (a1.is_family_app() && a1.head().is_gen()) {
-          // The head's type is an unsolved type metavariable X(sp2): solve it as a Pi type
-          // from u1(sp2) to u2(sp2, z), closed over the pattern variables of sp2.
-          Id z = Id::name(nextz());
-          auto [ctx1, u1] = new_metavar_tp(ctx);
-          auto [ctx2, u2] = new_metavar_tp(ctx1);
-          const Spine& sp2 = a1.spine();
-          Tp d = mk_family_app(Id::gen(u1), sp2);
-          Tp c = mk_family_app(Id::gen(u2), sp2.append(mk_var(z)));
-          std::vector<Id> pv = check_spine_is_pattern(ctx2, sp2, sig);
-          Tp s = abstract_over_tp(ctx2, pv, mk_pi(z, d, c), sig);
-          Ctx ctx3 = resolve_metavar(ctx2, a1.head().text(), UvarRes::resolved_tp(s));
-          auto [ctx4, m1, t] = tr_check_type(m, d, ctx3, sig);
-          WeakTp w = to_weak(t);
-          Tm m2 = eta_expand(m1, w);
-          Tp c1 = h_sub_in_tp(m2, w, z, c);
-          out.push_back(m2);
-          return feed(rest, c1, kind, count, nullptr, out, ctx4, sig);
-        }
-        fail(
-            "expecting pi type 63: The number of arguments (=spine) may be more than the number "
-            "of Pi's in the type of head (=into) of the term ");
-      });
+  return with_judgement_line(
+      ctx, [&] { return "feeding spine " + ds_spine(sp) + " into  " + ds_tp(a1); },
+      [&] { return feed_cases(sp, a1, kind, count, full, out, ctx, sig); });
 }
 
 // ----- Implicit-parameter abstraction -----
@@ -273,7 +291,7 @@ void keep_effects(std::vector<AbsMemo::Event>& events) {
 
 // with_new_name, the binding made once per (context, binder, domain) while a memo is kept.
 template <class F>
-auto abs_with_new_name(const Ctx& ctx, const Id& x, const Tp& d, F&& f) -> decltype(f(ctx)) {
+std::pair<Ctx, Tp> abs_with_new_name(const Ctx& ctx, const Id& x, const Tp& d, F&& f) {
   AbsMemo* abs_memo = memo_on();
   if (!abs_memo || x.is_placeholder()) return with_new_name(ctx, x, d, f);
   const AbsMemo::Key key{
@@ -288,7 +306,7 @@ auto abs_with_new_name(const Ctx& ctx, const Id& x, const Tp& d, F&& f) -> declt
   }
   // A copy: a nested binding may take this slot over while f runs.
   const Ctx bound = it->second.second;
-  auto r = f(bound);
+  std::pair<Ctx, Tp> r = f(bound);
   r.first = remove_first_name(r.first, x);
   return r;
 }
@@ -332,91 +350,194 @@ std::pair<Ctx, Tp> abs_tp(const Ctx& ctx, const Tp& a, Implicits& imps, const Si
   return r;
 }
 
+std::pair<Ctx, Tp> abs_tp_cases(const Ctx& ctx, const Tp& a, Implicits& imps, const SigPair& sig) {
+  switch (a.kind()) {
+    case TpKind::Type:
+    case TpKind::CoType:
+      return {ctx, a};
+    case TpKind::Pi: {
+      const std::pair<Ctx, Tp> dom = abs_tp(ctx, a.domain(), imps, sig);
+      const Tp& d1 = dom.second;
+      return abs_with_new_name(dom.first, a.binder(), d1, [&](const Ctx& c) -> std::pair<Ctx, Tp> {
+        auto [c2, b1] = abs_tp(c, a.pi_body(), imps, sig);
+        return {c2, mk_pi(a.binder(), d1, b1)};
+      });
+    }
+    case TpKind::FamilyApp:
+      break;
+  }
+  Id h1 = name_of_head(a.head());
+  std::optional<Lookup> found = find_id(ctx, h1, sig);
+  if (!found) fail("Unresolved Metavariable " + ds_id(a.head()));
+  auto [ctx2, sp1] = abs_head(ctx, a.head(), h1, found->type, a.spine(), imps, sig);
+  return {ctx2, mk_family_app(h1, sp1)};
+}
+
 std::pair<Ctx, Tp> abs_tp_walk(const Ctx& ctx, const Tp& a, Implicits& imps, const SigPair& sig) {
   stack_guard();
-  return with_context(
-      [&] {
-        std::string c = ds_ctx_line(ctx);
-        return "\n when abstracting tp " + ds_tp(a) + " " + c;
-      },
-      [&]() -> std::pair<Ctx, Tp> {
-        switch (a.kind()) {
-          case TpKind::Type:
-          case TpKind::CoType:
-            return {ctx, a};
-          case TpKind::Pi: {
-            auto [ctx1, d1] = abs_tp(ctx, a.domain(), imps, sig);
-            return abs_with_new_name(ctx1, a.binder(), d1,
-                                     [&, &d1 = d1](const Ctx& c) -> std::pair<Ctx, Tp> {
-                                       auto [c2, b1] = abs_tp(c, a.pi_body(), imps, sig);
-                                       return {c2, mk_pi(a.binder(), d1, b1)};
-                                     });
-          }
-          case TpKind::FamilyApp:
-            break;
-        }
-        Id h1 = name_of_head(a.head());
-        std::optional<Lookup> found = find_id(ctx, h1, sig);
-        if (!found) fail("Unresolved Metavariable " + ds_id(a.head()));
-        auto [ctx2, sp1] = abs_head(ctx, a.head(), h1, found->type, a.spine(), imps, sig);
-        return {ctx2, mk_family_app(h1, sp1)};
-      });
+  return with_judgement_line(
+      ctx, [&] { return "abstracting tp " + ds_tp(a) + " "; },
+      [&] { return abs_tp_cases(ctx, a, imps, sig); });
+}
+
+std::pair<Ctx, Tm> abs_tm_cases(const Ctx& ctx, const Tm& m, const Tp& a, Implicits& imps,
+                                const SigPair& sig) {
+  if (m.is_head_spine() && a.is_family_app()) {
+    Id h1 = name_of_head(m.head());
+    Tp t = lookup_id(ctx, h1, sig).type;
+    auto [ctx2, sp1] = abs_head(ctx, m.head(), h1, t, m.spine(), imps, sig);
+    return {ctx2, mk_head_spine(h1, sp1)};
+  }
+  if (m.is_lam() && a.is_pi()) {
+    const auto common = unify_bnd_tm_tp({m.binder(), m.body()}, {a.binder(), a.pi_body()});
+    const Id& z = std::get<0>(common);
+    const Tm& b1 = std::get<1>(common);
+    const Tp& c1 = std::get<2>(common);
+    // The domain is bound as it stands: the walk of the enclosing type covers it.
+    return with_new_name(ctx, z, a.domain(), [&](const Ctx& c) -> std::pair<Ctx, Tm> {
+      auto [c2, b2] = abs_tm(c, b1, c1, imps, sig);
+      return {c2, mk_lam(z, b2)};
+    });
+  }
+  if (m.is_head_spine() && a.is_pi()) {
+    // An argument that reconstruction checked against a type metavariable later solved
+    // to a Pi type comes back unexpanded; expand it here rather than reject a valid
+    // type. Only this otherwise failing path draws the extra names.
+    return abs_tm(ctx, eta_expand(m, to_weak(a)), a, imps, sig);
+  }
+  fail("tr173: type mismatch");
 }
 
 std::pair<Ctx, Tm> abs_tm(const Ctx& ctx, const Tm& m, const Tp& a, Implicits& imps,
                           const SigPair& sig) {
   stack_guard();
-  return with_context(
-      [&] {
-        std::string c = ds_ctx_line(ctx);
-        return "\n when abstracting term " + ds_tm(m) + " of type " + ds_tp(a) + " " + c;
-      },
-      [&]() -> std::pair<Ctx, Tm> {
-        if (m.is_head_spine() && a.is_family_app()) {
-          Id h1 = name_of_head(m.head());
-          Tp t = lookup_id(ctx, h1, sig).type;
-          auto [ctx2, sp1] = abs_head(ctx, m.head(), h1, t, m.spine(), imps, sig);
-          return {ctx2, mk_head_spine(h1, sp1)};
-        }
-        if (m.is_lam() && a.is_pi()) {
-          auto [z, b1, c1] = unify_bnd_tm_tp({m.binder(), m.body()}, {a.binder(), a.pi_body()});
-          // The domain is bound as it stands: the walk of the enclosing type covers it.
-          return with_new_name(ctx, z, a.domain(),
-                               [&, &z = z, &b1 = b1, &c1 = c1](const Ctx& c) -> std::pair<Ctx, Tm> {
-                                 auto [c2, b2] = abs_tm(c, b1, c1, imps, sig);
-                                 return {c2, mk_lam(z, b2)};
-                               });
-        }
-        if (m.is_head_spine() && a.is_pi()) {
-          // An argument that reconstruction checked against a type metavariable later solved
-          // to a Pi type comes back unexpanded; expand it here rather than reject a valid
-          // type. Only this otherwise failing path draws the extra names.
-          return abs_tm(ctx, eta_expand(m, to_weak(a)), a, imps, sig);
-        }
-        fail("tr173: type mismatch");
-      });
+  return with_judgement_line(
+      ctx, [&] { return "abstracting term " + ds_tm(m) + " of type " + ds_tp(a) + " "; },
+      [&] { return abs_tm_cases(ctx, m, a, imps, sig); });
+}
+
+Ctx abs_spine_cases(const Ctx& ctx, const Spine& sp, const Tp& t, Implicits& imps,
+                    std::vector<Tm>& out, const SigPair& sig) {
+  if (sp.empty() && !t.is_pi()) return ctx;
+  if (!sp.empty() && t.is_pi()) {
+    auto [ctx1, m1] = abs_tm(ctx, sp[0], t.domain(), imps, sig);
+    // The abstracted argument, with names where metavariable heads were.
+    Tp c1 = h_sub_in_tp(m1, to_weak(t.domain()), t.binder(), t.pi_body());
+    out.push_back(m1);
+    return abs_spine(ctx1, sp.drop_front(1), c1, imps, out, sig);
+  }
+  fail("tr163: abstract spine type mismatch when abstracting " + ds_spine(sp) + " of type " +
+       ds_tp(t));
 }
 
 Ctx abs_spine(const Ctx& ctx, const Spine& sp, const Tp& t, Implicits& imps, std::vector<Tm>& out,
               const SigPair& sig) {
   stack_guard();
-  return with_context(
-      [&] {
-        std::string c = ds_ctx_line(ctx);
-        return "\n when abstracting spine " + ds_spine(sp) + " of type " + ds_tp(t) + " " + c;
-      },
-      [&]() -> Ctx {
-        if (sp.empty() && !t.is_pi()) return ctx;
-        if (!sp.empty() && t.is_pi()) {
-          auto [ctx1, m1] = abs_tm(ctx, sp[0], t.domain(), imps, sig);
-          // The abstracted argument, with names where metavariable heads were.
-          Tp c1 = h_sub_in_tp(m1, to_weak(t.domain()), t.binder(), t.pi_body());
-          out.push_back(m1);
-          return abs_spine(ctx1, sp.drop_front(1), c1, imps, out, sig);
-        }
-        fail("tr163: abstract spine type mismatch when abstracting " + ds_spine(sp) + " of type " +
-             ds_tp(t));
+  return with_judgement_line(
+      ctx, [&] { return "abstracting spine " + ds_spine(sp) + " of type " + ds_tp(t) + " "; },
+      [&] { return abs_spine_cases(ctx, sp, t, imps, out, sig); });
+}
+
+// ----- The judgements' cases -----
+// Each judgement below is a thin function that adds its line around these.
+
+std::pair<Ctx, Tp> tr_kind_cases(const Tp& k, const Ctx& ctx, const SigPair& sig) {
+  if (is_sort(k)) return {ctx, k};
+  if (!k.is_pi()) fail("tr_kind: not a kind");
+  const std::pair<Ctx, Tp> dom = tr_type_cotype(k.domain(), ctx, sig);
+  const Tp& a1 = dom.second;
+  return with_new_name(dom.first, k.binder(), a1, [&](const Ctx& c) -> std::pair<Ctx, Tp> {
+    auto [c2, b1] = tr_kind(k.pi_body(), c, sig);
+    return {c2, mk_pi(k.binder(), a1, b1)};
+  });
+}
+
+std::pair<Ctx, Tp> tr_type_cotype_cases(const Tp& a, const Ctx& ctx, const SigPair& sig) {
+  switch (a.kind()) {
+    case TpKind::Type:
+    case TpKind::CoType:
+      fail(
+          "tr_type_cotype fail: Type / CoType <= (co)type does not hold, Type/CoType is a "
+          "kind, cannot quantify over kinds");
+    case TpKind::Pi: {
+      const std::pair<Ctx, Tp> dom = tr_type_cotype(a.domain(), ctx, sig);
+      const Tp& d1 = dom.second;
+      return with_new_name(dom.first, a.binder(), d1, [&](const Ctx& c) -> std::pair<Ctx, Tp> {
+        auto [c2, b1] = tr_type_cotype(a.pi_body(), c, sig);
+        return {c2, mk_pi(a.binder(), d1, b1)};
       });
+    }
+    case TpKind::FamilyApp:
+      break;
+  }
+  if (a.head().is_placeholder()) {
+    if (!a.spine().empty())
+      fail("placeholder cannot be applied to arguments in the domain of types");
+    // An omitted type: a type metavariable over every variable in scope, oldest first.
+    auto [ctx1, u] = new_metavar_tp(ctx);
+    std::vector<Tm> args;
+    for (const auto& [x, t] : collect_all_vars(ctx1)) args.push_back(eta_var(x, t));
+    return {ctx1, mk_family_app(Id::gen(u), Spine(std::move(args)))};
+  }
+  auto [ctx1, a1, k] = tr_synth_kind(a, ctx, sig);
+  if (!is_sort(k)) fail("not well typed, synthesized kind is not type/cotype, but is" + ds_tp(k));
+  return {ctx1, a1};
+}
+
+std::tuple<Ctx, Tp, Tp> tr_synth_kind_cases(const Tp& a, const Ctx& ctx, const SigPair& sig) {
+  if (!a.is_family_app() || !a.head().is_name())
+    fail("tr_synth_kind: not a family application with a name head");
+  Resolved r = resolve_id(ctx, a.head(), sig);
+  auto [ctx2, sp1, k] = tr_feed_spine(a.spine(), *r.found, r.ctx, sig);
+  return {ctx2, mk_family_app(r.id, sp1), k};
+}
+
+std::tuple<Ctx, Tm, Tp> tr_check_type_cases(const Tm& m, const Tp& a, const Ctx& ctx,
+                                            const SigPair& sig) {
+  if (is_sort(a)) fail("tr76: cannot check type/cotype");
+  if (a.is_pi()) {
+    if (m.is_head_spine()) return tr_check_type(eta_expand(m, to_weak(a)), a, ctx, sig);
+    const auto common = unify_bnd_tp_tm({a.binder(), a.pi_body()}, {m.binder(), m.body()});
+    const Id& z = std::get<0>(common);
+    const Tp& c1 = std::get<1>(common);
+    const Tm& b1 = std::get<2>(common);
+    auto [ctx2, mt] =
+        with_new_name(ctx, z, a.domain(), [&](const Ctx& c) -> std::pair<Ctx, std::pair<Tm, Tp>> {
+          auto [c2, b2, t] = tr_check_type(b1, c1, c, sig);
+          return {c2, {mk_lam(z, b2), mk_pi(z, a.domain(), t)}};
+        });
+    return {ctx2, mt.first, mt.second};
+  }
+  if (m.is_head_spine() && m.head().is_placeholder()) {
+    // A hole: a term metavariable over the variables in scope that the hole is not
+    // applied to, then over its own arguments; applied to exactly those.
+    const Spine& sp = m.spine();
+    std::vector<Id> pv = check_spine_is_pattern(ctx, sp, sig);
+    std::vector<Id> vars;
+    std::vector<Tm> args;
+    for (const auto& [x, t] : collect_all_vars(ctx)) {
+      if (std::find(pv.begin(), pv.end(), x) != pv.end()) continue;
+      vars.push_back(x);
+      args.push_back(eta_var(x, t));
+    }
+    vars.insert(vars.end(), pv.begin(), pv.end());
+    Tp b = abstract_over_tp(ctx, vars, a, sig);
+    auto [ctx1, u] = new_metavar_tm(ctx, b);
+    args.insert(args.end(), sp.begin(), sp.end());
+    return tr_check_type(mk_head_spine(Id::gen(u), Spine(std::move(args))), a, ctx1, sig);
+  }
+  auto [ctx1, m1, t] = tr_synth_type(m, ctx, sig);
+  auto [ctx2, t1] = request_unify_tp(ctx1, t, a, sig);
+  return {ctx2, m1, t1};
+}
+
+std::tuple<Ctx, Tm, Tp> tr_synth_type_cases(const Tm& m, const Ctx& ctx, const SigPair& sig) {
+  if (m.is_lam()) fail("tr76: cannot syn on lam");
+  if (m.head().is_placeholder()) fail("tr_synth_type: a hole has no type to synthesize");
+  Resolved r = resolve_id(ctx, m.head(), sig);
+  if (!r.found) fail("tr_synth_type: metavariable " + ds_id(m.head()) + " has no type");
+  auto [ctx2, sp1, t] = tr_feed_spine(m.spine(), *r.found, r.ctx, sig);
+  return {ctx2, mk_head_spine(r.id, sp1), t};
 }
 
 }  // namespace
@@ -426,84 +547,25 @@ Ctx abs_spine(const Ctx& ctx, const Spine& sp, const Tp& t, Implicits& imps, std
 std::pair<Ctx, Tp> tr_kind(const Tp& k, const Ctx& ctx, const SigPair& sig) {
   stack_guard();
   if constexpr (debug_tr) put_line("tr_kind on " + ds_tp(k) + ds_ctx_line(ctx));
-  return with_context(
-      [&] {
-        std::string c = ds_ctx_line(ctx);
-        return "\n when checking " + ds_tp(k) + " is a kind" + c;
-      },
-      [&]() -> std::pair<Ctx, Tp> {
-        if (is_sort(k)) return {ctx, k};
-        if (!k.is_pi()) fail("tr_kind: not a kind");
-        auto [ctx1, a1] = tr_type_cotype(k.domain(), ctx, sig);
-        return with_new_name(ctx1, k.binder(), a1,
-                             [&, &a1 = a1](const Ctx& c) -> std::pair<Ctx, Tp> {
-                               auto [c2, b1] = tr_kind(k.pi_body(), c, sig);
-                               return {c2, mk_pi(k.binder(), a1, b1)};
-                             });
-      });
+  return with_judgement_line(
+      ctx, [&] { return "checking " + ds_tp(k) + " is a kind"; },
+      [&] { return tr_kind_cases(k, ctx, sig); });
 }
 
 std::pair<Ctx, Tp> tr_type_cotype(const Tp& a, const Ctx& ctx, const SigPair& sig) {
   stack_guard();
-  if constexpr (debug_tr) {
-    put_line("tr_type_cotype on " + ds_tp(a) + ds_ctx_line(ctx));
-  }
-  return with_context(
-      [&] {
-        std::string c = ds_ctx_line(ctx);
-        return "\n when checking that " + ds_tp(a) + " is a (co)type" + c;
-      },
-      [&]() -> std::pair<Ctx, Tp> {
-        switch (a.kind()) {
-          case TpKind::Type:
-          case TpKind::CoType:
-            fail(
-                "tr_type_cotype fail: Type / CoType <= (co)type does not hold, Type/CoType is a "
-                "kind, cannot quantify over kinds");
-          case TpKind::Pi: {
-            auto [ctx1, d1] = tr_type_cotype(a.domain(), ctx, sig);
-            return with_new_name(ctx1, a.binder(), d1,
-                                 [&, &d1 = d1](const Ctx& c) -> std::pair<Ctx, Tp> {
-                                   auto [c2, b1] = tr_type_cotype(a.pi_body(), c, sig);
-                                   return {c2, mk_pi(a.binder(), d1, b1)};
-                                 });
-          }
-          case TpKind::FamilyApp:
-            break;
-        }
-        if (a.head().is_placeholder()) {
-          if (!a.spine().empty())
-            fail("placeholder cannot be applied to arguments in the domain of types");
-          // An omitted type: a type metavariable over every variable in scope, oldest first.
-          auto [ctx1, u] = new_metavar_tp(ctx);
-          std::vector<Tm> args;
-          for (const auto& [x, t] : collect_all_vars(ctx1)) args.push_back(eta_var(x, t));
-          return {ctx1, mk_family_app(Id::gen(u), Spine(std::move(args)))};
-        }
-        auto [ctx1, a1, k] = tr_synth_kind(a, ctx, sig);
-        if (!is_sort(k))
-          fail("not well typed, synthesized kind is not type/cotype, but is" + ds_tp(k));
-        return {ctx1, a1};
-      });
+  if constexpr (debug_tr) put_line("tr_type_cotype on " + ds_tp(a) + ds_ctx_line(ctx));
+  return with_judgement_line(
+      ctx, [&] { return "checking that " + ds_tp(a) + " is a (co)type"; },
+      [&] { return tr_type_cotype_cases(a, ctx, sig); });
 }
 
 std::tuple<Ctx, Tp, Tp> tr_synth_kind(const Tp& a, const Ctx& ctx, const SigPair& sig) {
   stack_guard();
-  if constexpr (debug_tr) {
-    put_line("tr_synth_kind on " + ds_tp(a) + ds_ctx_line(ctx));
-  }
-  return with_context(
-      [&] {
-        std::string c = ds_ctx_line(ctx);
-        return "\n when synthesizing the kind of " + ds_tp(a) + c;
-      },
-      [&]() -> std::tuple<Ctx, Tp, Tp> {
-        if (!a.is_family_app() || !a.head().is_name())
-          fail("tr_synth_kind: not a family application with a name head");
-        Resolved r = resolve_id(ctx, a.head(), sig);
-        auto [ctx2, sp1, k] = tr_feed_spine(a.spine(), *r.found, r.ctx, sig);
-        return {ctx2, mk_family_app(r.id, sp1), k};
-      });
+  if constexpr (debug_tr) put_line("tr_synth_kind on " + ds_tp(a) + ds_ctx_line(ctx));
+  return with_judgement_line(
+      ctx, [&] { return "synthesizing the kind of " + ds_tp(a); },
+      [&] { return tr_synth_kind_cases(a, ctx, sig); });
 }
 
 std::tuple<Ctx, Spine, Tp> tr_feed_spine(const Spine& sp, const Lookup& head, const Ctx& ctx,
@@ -521,66 +583,17 @@ std::tuple<Ctx, Tm, Tp> tr_check_type(const Tm& m, const Tp& a, const Ctx& ctx,
     put_line("tr_check_type on " + ds_tm(m) + " of type " + ds_tp(a) + " in ctx " +
              ds_ctx_line(ctx));
   }
-  return with_context(
-      [&] {
-        std::string c = ds_ctx_line(ctx);
-        return "\n when checking that term " + ds_tm(m) + " has type " + ds_tp(a) + c;
-      },
-      [&]() -> std::tuple<Ctx, Tm, Tp> {
-        if (is_sort(a)) fail("tr76: cannot check type/cotype");
-        if (a.is_pi()) {
-          if (m.is_head_spine()) return tr_check_type(eta_expand(m, to_weak(a)), a, ctx, sig);
-          auto [z, c1, b1] = unify_bnd_tp_tm({a.binder(), a.pi_body()}, {m.binder(), m.body()});
-          auto [ctx2, mt] = with_new_name(
-              ctx, z, a.domain(),
-              [&, &z = z, &b1 = b1, &c1 = c1](const Ctx& c) -> std::pair<Ctx, std::pair<Tm, Tp>> {
-                auto [c2, b2, t] = tr_check_type(b1, c1, c, sig);
-                return {c2, {mk_lam(z, b2), mk_pi(z, a.domain(), t)}};
-              });
-          return {ctx2, mt.first, mt.second};
-        }
-        if (m.is_head_spine() && m.head().is_placeholder()) {
-          // A hole: a term metavariable over the variables in scope that the hole is not
-          // applied to, then over its own arguments; applied to exactly those.
-          const Spine& sp = m.spine();
-          std::vector<Id> pv = check_spine_is_pattern(ctx, sp, sig);
-          std::vector<Id> vars;
-          std::vector<Tm> args;
-          for (const auto& [x, t] : collect_all_vars(ctx)) {
-            if (std::find(pv.begin(), pv.end(), x) != pv.end()) continue;
-            vars.push_back(x);
-            args.push_back(eta_var(x, t));
-          }
-          vars.insert(vars.end(), pv.begin(), pv.end());
-          Tp b = abstract_over_tp(ctx, vars, a, sig);
-          auto [ctx1, u] = new_metavar_tm(ctx, b);
-          args.insert(args.end(), sp.begin(), sp.end());
-          return tr_check_type(mk_head_spine(Id::gen(u), Spine(std::move(args))), a, ctx1, sig);
-        }
-        auto [ctx1, m1, t] = tr_synth_type(m, ctx, sig);
-        auto [ctx2, t1] = request_unify_tp(ctx1, t, a, sig);
-        return {ctx2, m1, t1};
-      });
+  return with_judgement_line(
+      ctx, [&] { return "checking that term " + ds_tm(m) + " has type " + ds_tp(a); },
+      [&] { return tr_check_type_cases(m, a, ctx, sig); });
 }
 
 std::tuple<Ctx, Tm, Tp> tr_synth_type(const Tm& m, const Ctx& ctx, const SigPair& sig) {
   stack_guard();
-  if constexpr (debug_tr) {
-    put_line("tr_synth_type on " + ds_tm(m) + " in ctx " + ds_ctx_line(ctx));
-  }
-  return with_context(
-      [&] {
-        std::string c = ds_ctx_line(ctx);
-        return "\n when synthesizing the type of " + ds_tm(m) + c;
-      },
-      [&]() -> std::tuple<Ctx, Tm, Tp> {
-        if (m.is_lam()) fail("tr76: cannot syn on lam");
-        if (m.head().is_placeholder()) fail("tr_synth_type: a hole has no type to synthesize");
-        Resolved r = resolve_id(ctx, m.head(), sig);
-        if (!r.found) fail("tr_synth_type: metavariable " + ds_id(m.head()) + " has no type");
-        auto [ctx2, sp1, t] = tr_feed_spine(m.spine(), *r.found, r.ctx, sig);
-        return {ctx2, mk_head_spine(r.id, sp1), t};
-      });
+  if constexpr (debug_tr) put_line("tr_synth_type on " + ds_tm(m) + " in ctx " + ds_ctx_line(ctx));
+  return with_judgement_line(
+      ctx, [&] { return "synthesizing the type of " + ds_tm(m); },
+      [&] { return tr_synth_type_cases(m, ctx, sig); });
 }
 
 // ----- Closing a declared type over its implicit parameters -----

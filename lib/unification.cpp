@@ -568,10 +568,10 @@ Ctx unify_tm_lambdas(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a, cons
     z = Id::name(nextz());
     c = rename_in_tp(z, x, c);
   }
-  auto r = with_new_name(ctx, z, a.domain(), [&](const Ctx& inner) {
-    return std::pair<Ctx, int>{unify_tm(inner, b1, b2, c, asm_list, sig), 0};
+  const Ctx out = with_new_name(ctx, z, a.domain(), [&](const Ctx& inner) {
+    return unify_tm(inner, b1, b2, c, asm_list, sig);
   });
-  return drain(r.first);
+  return drain(out);
 }
 
 Ctx unify_tm_cases(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a, const Assump& asm_list,
@@ -673,10 +673,9 @@ Ctx unify_tp_pis(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
   // The domains' solutions may concern the bodies, which were built before them.
   const Tp c1n = refresh(ctx1, std::get<1>(common));
   const Tp c2n = refresh(ctx1, std::get<2>(common));
-  auto r = with_new_name(ctx1, z, b.domain(), [&](const Ctx& inner) {
-    return std::pair<Ctx, int>{unify_tp(inner, c1n, c2n, sig), 0};
-  });
-  return drain(r.first);
+  const Ctx out = with_new_name(ctx1, z, b.domain(),
+                                [&](const Ctx& inner) { return unify_tp(inner, c1n, c2n, sig); });
+  return drain(out);
 }
 
 Ctx unify_tp_cases(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {

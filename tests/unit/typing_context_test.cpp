@@ -388,6 +388,15 @@ TEST(TypingContextScope, WithNewName) {
   });
   EXPECT_EQ(inner, (std::vector<std::string>{"[r]x : vec", "[r]x : nat", "[r]y : nat"}));
   EXPECT_EQ(shown(nested), std::vector<std::string>{"[r]y : nat"});
+
+  // The form for an f that returns its context alone: the same removal, and nothing opened for
+  // the placeholder.
+  reset_uid_counter();
+  Ctx grown =
+      with_new_name(base, N("x"), nat, [](const Ctx& c) { return new_metavar_tp(c).first; });
+  EXPECT_EQ(shown(grown), (std::vector<std::string>{"[U][tp]u_2 -> unresolved", "[r]y : nat"}));
+  EXPECT_TRUE(
+      with_new_name(base, Id::placeholder(), nat, [](const Ctx& c) { return c; }).same_list(base));
 }
 
 TEST(TypingContextScope, RemoveFirstNameIsStructural) {
