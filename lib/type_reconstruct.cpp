@@ -33,16 +33,6 @@ Tm eta_var(const Id& x, const Tp& t) { return eta_expand(mk_var(x), to_weak(t));
 
 bool is_sort(const Tp& t) { return t.is_type() || t.is_cotype(); }
 
-// The declarations joined by ".\n", as ds_decl prints a whole signature.
-std::string ds_decl_span(std::span<const Dec> decs) {
-  std::string out;
-  for (std::size_t i = 0; i < decs.size(); ++i) {
-    if (i) out += ".\n";
-    ds_dec_to(out, decs[i]);
-  }
-  return out;
-}
-
 // ----- Feeding a spine -----
 
 // tr_feed_spine with the rebuilt arguments appended to `out`, so a long spine is rebuilt in
@@ -685,7 +675,7 @@ Dec tr_decl(const Dec& d, const SigPair& sig) {
   return with_context(
       [&] {
         return "\n when checking the declaration " + ds_dec(d) +
-               "\nchecked signatures: " + ds_decl_span(sig.local);
+               "\nchecked signatures: " + ds_decl(sig.local);
       },
       [&]() -> Dec {
         auto [a1, k] = check_kind_or_type(d.type, sig);
@@ -724,7 +714,7 @@ Tm check_def_body(const Id& x, const Tm& m, const Tp& a, int n, const SigPair& s
   return with_context(
       [&] {
         return "\n when checking the definition body of declaration " +
-               ds_dec(Dec::def(x, a, m, n)) + "\nchecked signatures: " + ds_decl_span(sig.local);
+               ds_dec(Dec::def(x, a, m, n)) + "\nchecked signatures: " + ds_decl(sig.local);
       },
       [&]() -> Tm {
         auto [ctx, m1, t] = tr_check_type(m, a, Ctx(), sig);

@@ -2,33 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support.h"
 #include "typing_context.h"
 
 namespace sigcheck {
 namespace {
 
-const std::string D = " \xE2\x8B\x85 ";  // between a head and its spine
-const std::string SEP = ",\n\t\t\t\t\t\t\t\t\t\t ";
+using namespace test;
 
-Id N(const char* s) { return Id::name(s); }
-Id G(const char* s) { return Id::gen(s); }
-Tm var(const char* h) { return mk_var(N(h)); }
-Tp fam(const Id& h, std::vector<Tm> args = {}) { return mk_family_app(h, Spine(std::move(args))); }
-Tp fam(const char* h, std::vector<Tm> args = {}) { return fam(N(h), std::move(args)); }
 const Tp nat = fam("nat");
-
-// A context from its entries, newest first.
-Ctx ctx_of(const std::vector<CtxEntry>& newest_first) {
-  Ctx c;
-  for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it) c = c.push(*it);
-  return c;
-}
-
-CtxEntry reg(const char* x, Tp a) { return CtxEntry::regular(N(x), std::move(a)); }
-CtxEntry free_var(const char* x, Tp a) { return CtxEntry::free(Sym::intern(x), std::move(a)); }
-CtxEntry uvar(const char* u, UvarSort k, UvarRes r = UvarRes::unresolved()) {
-  return CtxEntry::uvar(Sym::intern(u), k, std::move(r));
-}
 
 TEST(ContextPrint, Entries) {
   Tp nat2nat = mk_arrow(nat, nat);

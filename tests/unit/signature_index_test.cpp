@@ -7,11 +7,7 @@
 namespace sigcheck {
 namespace {
 
-Id N(const char* s) { return Id::name(s); }
-Id G(const char* s) { return Id::gen(s); }
-Sym S(const std::string& s) { return Sym::intern(s); }
-Tm var(const char* h) { return mk_var(N(h)); }
-Tp fam(const char* h) { return mk_family_app(N(h), Spine()); }
+using namespace test;
 
 // The index answers every lookup as the scans do.
 

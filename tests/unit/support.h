@@ -10,6 +10,7 @@
 
 #include "ast.h"
 #include "failure.h"
+#include "typing_context.h"
 
 namespace sigcheck {
 
@@ -33,6 +34,8 @@ inline Id N(std::string_view s) { return Id::name(s); }
 inline Id G(std::string_view s) { return Id::gen(s); }
 inline const Id P = Id::placeholder();
 inline Id binder_id(std::string_view x) { return x == "_" ? Id::placeholder() : Id::name(x); }
+// A text, interned.
+inline Sym S(std::string_view s) { return Sym::intern(s); }
 
 // Texts of test names: the prefix followed by the digits of i (appended in place: GCC 12 warns
 // wrongly on "lit" + string).
@@ -86,6 +89,19 @@ inline Tp pi(std::string_view x, Tp a, Tp b) {
   return mk_pi(binder_id(x), std::move(a), std::move(b));
 }
 inline Tp arrow(Tp a, Tp b) { return mk_arrow(std::move(a), std::move(b)); }
+
+// Contexts: one from its entries, newest first; a bound variable, an implicit free variable and
+// a metavariable's entry.
+inline Ctx ctx_of(const std::vector<CtxEntry>& newest_first) {
+  Ctx c;
+  for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it) c = c.push(*it);
+  return c;
+}
+inline CtxEntry reg(std::string_view x, Tp a) { return CtxEntry::regular(N(x), std::move(a)); }
+inline CtxEntry free_var(std::string_view x, Tp a) { return CtxEntry::free(S(x), std::move(a)); }
+inline CtxEntry uvar(std::string_view u, UvarSort k, UvarRes r = UvarRes::unresolved()) {
+  return CtxEntry::uvar(S(u), k, std::move(r));
+}
 
 // Expected texts: D the separator between a head and its spine, SEP the one between two items of
 // a printed context; dots writes D for each "." of s, for readability.

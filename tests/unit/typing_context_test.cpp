@@ -15,21 +15,7 @@ namespace {
 
 using namespace test;
 
-Sym S(const std::string& s) { return Sym::intern(s); }
 const Tp nat = fam("nat");
-
-// A context from its entries, newest first.
-Ctx ctx_of(const std::vector<CtxEntry>& newest_first) {
-  Ctx c;
-  for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it) c = c.push(*it);
-  return c;
-}
-
-CtxEntry reg(const char* x, Tp a) { return CtxEntry::regular(N(x), std::move(a)); }
-CtxEntry free_var(const char* x, Tp a) { return CtxEntry::free(S(x), std::move(a)); }
-CtxEntry uvar(const char* u, UvarSort k, UvarRes r = UvarRes::unresolved()) {
-  return CtxEntry::uvar(S(u), k, std::move(r));
-}
 
 std::vector<std::string> shown(const Ctx& c) {
   std::vector<std::string> out;
