@@ -285,11 +285,11 @@ std::pair<Ctx, Tp> abs_with_new_name(const Ctx& ctx, const Id& x, const Tp& d, F
   AbsMemo* abs_memo = memo_on();
   if (!abs_memo || x.is_placeholder()) return with_new_name(ctx, x, d, f);
   const AbsMemo::Key key{
-      ctx.cell(), d.node(),
+      ctx.identity(), d.node(),
       std::hash<std::string_view>()(x.text()) ^ static_cast<std::uintptr_t>(x.kind())};
   auto it = abs_memo->bindings.find(key);
   if (it == abs_memo->bindings.end() || !it->second.first.same_node(d) ||
-      it->second.second.rest().cell() != ctx.cell() || it->second.second.front().id != x) {
+      it->second.second.rest().identity() != ctx.identity() || it->second.second.front().id != x) {
     it = abs_memo->bindings
              .insert_or_assign(key, std::pair<Tp, Ctx>(d, ctx.push(CtxEntry::regular(x, d))))
              .first;
@@ -308,7 +308,7 @@ std::pair<Ctx, Tp> abs_tp(const Ctx& ctx, const Tp& a, Implicits& imps, const Si
   AbsMemo* abs_memo = memo_on();
   if (!abs_memo || !a.shared() || a.is_type() || a.is_cotype())
     return abs_tp_walk(ctx, a, imps, sig);
-  const AbsMemo::Key key{a.node(), ctx.cell(), 0};
+  const AbsMemo::Key key{a.node(), ctx.identity(), 0};
   auto it = abs_memo->walked.find(key);
   if (it != abs_memo->walked.end()) {
     replay(it->second, imps);

@@ -164,7 +164,7 @@ class Ctx {
   bool same_list(const Ctx& o) const { return cell_.get() == o.cell_.get(); }
   // The identity of the list: equal for two contexts exactly when same_list holds, null for the
   // empty context, and never reused while a context holds the list (a key for memos).
-  const void* cell() const { return cell_.get(); }
+  const void* identity() const { return cell_.get(); }
 
  private:
   friend struct CtxAccess;
