@@ -590,8 +590,5 @@ std::string ds_decl(std::span<const Dec> decs) {
   }
   return out;
 }
-std::string ds_decl(std::span<const Dec> decs, std::size_t from) {
-  return from < decs.size() ? ds_decl(decs.subspan(from)) : std::string();
-}
 
 }  // namespace sigcheck

@@ -357,9 +357,6 @@ std::string ds_weaktp(const WeakTp& w);
 std::string ds_dec(const Dec& d);
 // The declarations joined by ".\n", nothing after the last.
 std::string ds_decl(std::span<const Dec> decs);
-// From index `from` to the end, nothing when past it (messages print a signature from an entry
-// on).
-std::string ds_decl(std::span<const Dec> decs, std::size_t from);
 
 void ds_tm_to(std::string& out, const Tm& m);
 void ds_hs_to(std::string& out, const Id& head, const Spine& sp);

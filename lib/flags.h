@@ -1,6 +1,7 @@
 #pragma once
-// The debug switches. They are fixed when the program is built and all off, so every trace
-// line behind them compiles to nothing: write `if constexpr (debug_x) { ... }`.
+// The debug switches, and the one writer of lines that the trace and the program's output
+// share. The switches are fixed when the program is built and all off, so every trace line
+// behind them compiles to nothing: write `if constexpr (debug_x) { ... }`.
 //
 // A trace line is written (text, line feed, flush) when its function is entered. Some show a
 // typing context, which moves the baseline that later messages print against; that is why they

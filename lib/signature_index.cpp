@@ -16,12 +16,12 @@ bool malformed_local(const Dec& d) {
 bool malformed_def(const Dec& d) { return d.is_def() && !d.name.is_name(); }
 
 [[noreturn]] void fail_local(std::span<const Dec> local, std::size_t i) {
-  if (local[i].is_def()) fail("malformed local signature [def]: \n" + ds_decl(local, i));
-  fail("malformed local signature [decl]: \n" + ds_decl(local, i));
+  if (local[i].is_def()) fail("malformed local signature [def]: \n" + ds_decl(local.subspan(i)));
+  fail("malformed local signature [decl]: \n" + ds_decl(local.subspan(i)));
 }
 
 [[noreturn]] void fail_global(std::span<const Dec> global, std::size_t i) {
-  fail("malformed global signature: \n" + ds_decl(global, i));
+  fail("malformed global signature: \n" + ds_decl(global.subspan(i)));
 }
 
 // Whether a malformed entry at `bad` is met before (or at) the match at `hit`.

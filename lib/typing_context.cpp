@@ -1,6 +1,7 @@
 #include "typing_context.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "failure.h"
 #include "flags.h"
@@ -56,11 +57,18 @@ struct TextBindings {
 
 // The rows of the texts, by their serial numbers; a text past the rows made so far has not been
 // bound. One array for all texts, so that a lookup costs a bound check and one load more than a
-// field of the text would. Never freed: contexts may live until the process ends.
+// field of the text would. Never freed: contexts may live until the process ends. Like the
+// texts' table and the reference counts, it assumes one thread at a time.
 class BindingTable {
  public:
+  // The row of s, made if need be.
   TextBindings& of(Sym s) {
     if (s.serial() >= size_) grow(s.serial());
+    return rows_[s.serial()];
+  }
+  // The row of s, which a binding of s has made.
+  TextBindings& made(Sym s) {
+    assert(s.serial() < size_ && "BindingTable: no row for a text that a cell binds");
     return rows_[s.serial()];
   }
   // Null for a text past the rows.
@@ -102,10 +110,7 @@ bool is_binding(EntryKind k) { return k == EntryKind::CtxRegular || k == EntryKi
 // The text that a binding entry binds.
 Sym binding_text(const CtxEntry& e) { return e.kind == EntryKind::CtxFree ? e.text : e.id.sym(); }
 
-// The binding chain: the newest binding at or below a cell, then the one older than that.
-CtxCell* first_binding(const Ctx& ctx) {
-  return CtxAccess::top(ctx) ? CtxAccess::top(ctx)->binding : nullptr;
-}
+// The binding chain: from a cell's nearest binding, the one older than that.
 CtxCell* next_binding(CtxCell* c) { return c->next ? c->next->binding : nullptr; }
 
 // A list of cells lent to one walk and given back, with its capacity, when the walk ends: the
@@ -187,7 +192,7 @@ CtxCell::CtxCell(CtxEntry e, Rc<CtxCell> n)
 CtxCell::~CtxCell() {
   if (!is_binding(entry.kind)) return;
   const Sym s = binding_text(entry);
-  TextBindings& row = bindings.of(s);
+  TextBindings& row = bindings.made(s);
   --row.live;
   if (entry.kind == EntryKind::CtxRegular && !entry.id.is_name()) --row.gen;
   if (older_same) older_same->newer_same = newer_same;
@@ -348,7 +353,6 @@ CtxCell* at_depth(CtxCell* c, std::uint32_t d) {
 // The newest binding whose text is s, or null. Lookups compare texts only: a Name finds a
 // metavariable's type entry and a Gen finds a bound variable. A text that no live cell binds
 // is not looked for, and the walk stops at the first cell below which no binding can have it.
-
 const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
   const TextBindings* row = bindings.find(s);
   if (!row || row->live == 0) return nullptr;
@@ -368,14 +372,14 @@ const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
   if (row->gen == 0) {
     // No metavariable's entry has this text: only the variables can match, and the walk
     // passes over the metavariables' entries, which a check makes by the hundred.
-    for (CtxCell* c = CtxAccess::top(ctx) ? CtxAccess::top(ctx)->var : nullptr;
-         c && (c->var_bound & bit) == bit; c = c->next ? c->next->var : nullptr) {
+    for (CtxCell* c = top->var; c && (c->var_bound & bit) == bit;
+         c = c->next ? c->next->var : nullptr) {
       const CtxEntry& e = c->entry;
       if (binding_text(e) == s) return &e;
     }
     return nullptr;
   }
-  for (CtxCell* c = first_binding(ctx); c && (c->bound & bit) == bit; c = next_binding(c)) {
+  for (CtxCell* c = top->binding; c && (c->bound & bit) == bit; c = next_binding(c)) {
     const CtxEntry& e = c->entry;
     if (binding_text(e) == s) return &e;
   }

@@ -9,7 +9,6 @@
 // scans are in signature_index.h, the printing of contexts in context_print.h; both come with
 // this header.
 
-#include <concepts>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -217,15 +216,10 @@ Lookup lookup_id(const Ctx& ctx, const Id& x, const SigPair& sig);
 WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig);
 
 // Runs f in the scope of binder x : a (nothing opened for the placeholder). f returns the
-// context it ends in and its value, a std::pair<Ctx, T>; the context comes back without the
-// binding. The second form is for an f that returns its context alone.
-template <class F, class T = typename std::invoke_result_t<F&, const Ctx&>::second_type>
-std::pair<Ctx, T> with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f);
-// An f that returns R from a context.
-template <class F, class R>
-concept ScopeBody = std::same_as<std::invoke_result_t<F&, const Ctx&>, R>;
-template <ScopeBody<Ctx> F>
-Ctx with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f);
+// context it ends in, alone or with its value as a std::pair<Ctx, T>; the context comes back
+// without the binding.
+template <class F>
+std::invoke_result_t<F&, const Ctx&> with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f);
 // Without the newest CtxRegular whose identifier equals x (kind and text); the rest in order.
 Ctx remove_first_name(const Ctx& ctx, const Id& x);
 
@@ -284,18 +278,17 @@ struct TmEquation {
 Ctx add_unification_equations_tm(const Ctx& ctx, const std::vector<TmEquation>& eqs);
 
 // ----- Implementation of the template -----
-template <class F, class T>
-std::pair<Ctx, T> with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f) {
+template <class F>
+std::invoke_result_t<F&, const Ctx&> with_new_name(const Ctx& ctx, const Id& x, const Tp& a,
+                                                   F&& f) {
   if (x.is_placeholder()) return f(ctx);
-  std::pair<Ctx, T> r = f(ctx.push(CtxEntry::regular(x, a)));
-  r.first = remove_first_name(r.first, x);
-  return r;
-}
-
-template <ScopeBody<Ctx> F>
-Ctx with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f) {
-  if (x.is_placeholder()) return f(ctx);
-  return remove_first_name(f(ctx.push(CtxEntry::regular(x, a))), x);
+  auto r = f(ctx.push(CtxEntry::regular(x, a)));
+  if constexpr (std::is_same_v<decltype(r), Ctx>) {
+    return remove_first_name(r, x);
+  } else {
+    r.first = remove_first_name(r.first, x);
+    return r;
+  }
 }
 
 }  // namespace sigcheck

@@ -59,7 +59,7 @@ TEST(AstPrint, Signatures) {
   Tp nat = fam("nat");
   Signature two = {Dec::decl(N("nat"), mk_type(), 0), Dec::decl(N("s"), mk_arrow(nat, nat), 0)};
   EXPECT_EQ(ds_decl(two), "nat (0) : type.\ns (0) :  { _ : nat } nat");
-  EXPECT_EQ(ds_decl(two, 1), "s (0) :  { _ : nat } nat");
+  EXPECT_EQ(ds_decl(std::span<const Dec>(two).subspan(1)), "s (0) :  { _ : nat } nat");
   EXPECT_EQ(ds_decl(Signature{}), "");
   EXPECT_EQ(ds_decl(Signature{two[0]}), "nat (0) : type");
 }
