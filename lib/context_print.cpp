@@ -91,14 +91,14 @@ std::string ds_ctxname(const CtxEntry& e) {
 
 std::string ds_ctxtype(const Ctx& ctx) {
   Ctx& base = last_shown();
-  // An entry's address is its cell's: equal addresses, one shared cell.
   const std::vector<const CtxEntry*> now = ctx.entries(), before = base.entries();
 
   // The two lists may share a tail; its entries are in both and never shown, so only the
   // cells in front of it need the (quadratic) membership test.
+  const std::vector<const void*> now_ids = ctx.identities(), before_ids = base.identities();
   std::size_t i = now.size() > before.size() ? now.size() - before.size() : 0;
   std::size_t j = before.size() > now.size() ? before.size() - now.size() : 0;
-  while (i < now.size() && now[i] != before[j]) ++i, ++j;
+  while (i < now.size() && now_ids[i] != before_ids[j]) ++i, ++j;
   const std::size_t now_own = i, before_own = j;
 
   auto member = [](const CtxEntry& e, const std::vector<const CtxEntry*>& in) {

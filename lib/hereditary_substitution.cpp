@@ -558,17 +558,18 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
   std::vector<W::Item> todo;
   std::vector<Sym> bound;  // the texts whose scope count is raised, to undo them
   todo.push_back(m0 ? W::tm(*m0) : W::tp(*t0));
-  const std::size_t gens0 = gens_.size(), names0 = names_.size(), binders0 = binders_.size();
+  const std::size_t gens0 = gens_in_.size(), names0 = names_in_.size(),
+                    binders0 = binders_in_.size();
   std::size_t visits = 0;
   auto head = [&](const Id& h) {
-    if (h.is_gen()) gens_.push_back(h.sym());
-    if (h.is_name() && h.sym().scope() == 0) names_.push_back(h.sym());
+    if (h.is_gen()) gens_in_.push_back(h.sym());
+    if (h.is_name() && h.sym().scope() == 0) names_in_.push_back(h.sym());
   };
   // Every binder counts for capture (a Gen one too, which no real term has); only a Name one
   // hides Name heads beneath it.
   auto bind = [&](const Id& y, std::vector<W::Item>& items) {
     if (y.is_placeholder()) return;
-    binders_.push_back(y.sym());
+    binders_in_.push_back(y.sym());
     if (y.is_name()) items.push_back({W::Op::Unbind, &y});
   };
   bool complete = true;
@@ -621,9 +622,9 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
   }
   for (Sym y : bound) --y.scope();
   if (complete) return;
-  gens_.resize(gens0);
-  names_.resize(names0);
-  binders_.resize(binders0);
+  gens_in_.resize(gens0);
+  names_in_.resize(names0);
+  binders_in_.resize(binders0);
   exact_ = false;
   walk_graph(m0, t0);
 }
@@ -635,8 +636,8 @@ void TermNames::walk_graph(const Tm* m0, const Tp* t0) {
   if (m0) tms.push_back(m0);
   if (t0) tps.push_back(t0);
   auto head = [&](const Id& h) {
-    if (h.is_gen()) gens_.push_back(h.sym());
-    if (h.is_name()) names_.push_back(h.sym());
+    if (h.is_gen()) gens_in_.push_back(h.sym());
+    if (h.is_name()) names_in_.push_back(h.sym());
   };
   while (!tms.empty() || !tps.empty()) {
     if (!tps.empty()) {
@@ -644,7 +645,7 @@ void TermNames::walk_graph(const Tm* m0, const Tp* t0) {
       tps.pop_back();
       if (t->shared() && !seen.insert(t->node()).second) continue;
       if (t->is_pi()) {
-        if (t->binder().is_name()) binders_.push_back(t->binder().sym());
+        if (t->binder().is_name()) binders_in_.push_back(t->binder().sym());
         tps.push_back(&t->domain());
         tps.push_back(&t->pi_body());
       } else if (t->is_family_app()) {
@@ -657,7 +658,7 @@ void TermNames::walk_graph(const Tm* m0, const Tp* t0) {
     tms.pop_back();
     if (m->shared() && !seen.insert(m->node()).second) continue;
     if (m->is_lam()) {
-      if (!m->binder().is_placeholder()) binders_.push_back(m->binder().sym());
+      if (!m->binder().is_placeholder()) binders_in_.push_back(m->binder().sym());
       tms.push_back(&m->body());
       continue;
     }
@@ -666,49 +667,185 @@ void TermNames::walk_graph(const Tm* m0, const Tp* t0) {
   }
 }
 
-void TermNames::seal() {
-  for (auto* v : {&gens_, &names_, &binders_}) {
-    std::sort(v->begin(), v->end());
-    v->erase(std::unique(v->begin(), v->end()), v->end());
+namespace {
+
+// Dense numbers for the texts met as Gen heads, in the order first met, and back: the sets of
+// Gens are bit sets over them.
+class GenNumbers {
+ public:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+  std::uint32_t of(Sym s) {
+    const std::uint32_t i = s.serial();
+    if (i >= by_serial_.size())
+      by_serial_.resize(std::max<std::size_t>(i + 1, 2 * by_serial_.size()), 0);
+    std::uint32_t& n = by_serial_[i];
+    if (n == 0) {
+      texts_.push_back(s);
+      n = static_cast<std::uint32_t>(texts_.size());
+    }
+    return n - 1;
   }
-  auto bloom = [](const std::vector<Sym>& v) {
-    std::uint64_t b = 0;
-    for (Sym s : v) b |= s.bloom();
-    return b;
-  };
-  gens_bloom_ = bloom(gens_);
-  names_bloom_ = bloom(names_);
-  binders_bloom_ = bloom(binders_);
+  std::uint32_t find(Sym s) const {
+    const std::uint32_t i = s.serial();
+    return i < by_serial_.size() && by_serial_[i] != 0 ? by_serial_[i] - 1 : kNone;
+  }
+  Sym text(std::uint32_t n) const { return texts_[n]; }
+
+ private:
+  std::vector<std::uint32_t> by_serial_;  // the number + 1, or 0 for a text without one
+  std::vector<Sym> texts_;
+};
+GenNumbers gen_numbers;
+
+using Gens = TermNames::Gens;
+using Texts = TermNames::Texts;
+
+bool gens_hold(const Gens* g, std::uint32_t n) {
+  if (!g || n == GenNumbers::kNone) return false;
+  const std::uint32_t w = n / 64;
+  if (w < g->first_word || w - g->first_word >= g->words.size()) return false;
+  return (g->words[w - g->first_word] >> (n % 64)) & 1;
+}
+
+// Calls f(text) for every Gen of the set.
+template <class F>
+bool any_gen(const Gens* g, F&& f) {
+  if (!g) return false;
+  for (std::size_t i = 0; i < g->words.size(); ++i)
+    for (std::uint64_t w = g->words[i]; w != 0; w &= w - 1) {
+      const auto bit = static_cast<std::uint32_t>(__builtin_ctzll(w));
+      if (f(gen_numbers.text((g->first_word + static_cast<std::uint32_t>(i)) * 64 + bit)))
+        return true;
+    }
+  return false;
+}
+
+Rc<Gens> unite_gens(const Rc<Gens>& a, const Rc<Gens>& b) {
+  if (!b) return a;
+  if (!a) return b;
+  const std::uint32_t first = std::min(a->first_word, b->first_word);
+  const std::size_t end =
+      std::max(a->first_word + a->words.size(), b->first_word + b->words.size());
+  // b within a: a serves as the union.
+  if (first == a->first_word && end == a->first_word + a->words.size()) {
+    bool within = true;
+    for (std::size_t i = 0; within && i < b->words.size(); ++i) {
+      const std::uint64_t w = b->words[i];
+      within = (a->words[b->first_word - a->first_word + i] & w) == w;
+    }
+    if (within) return a;
+  }
+  auto* g = new Gens();
+  g->first_word = first;
+  g->words.assign(end - first, 0);
+  for (const Gens* s : {a.get(), b.get()})
+    for (std::size_t i = 0; i < s->words.size(); ++i)
+      g->words[s->first_word - first + i] |= s->words[i];
+  return Rc<Gens>(g);
+}
+
+bool texts_hold(const Texts* t, Sym s) {
+  return t && std::binary_search(t->items.begin(), t->items.end(), s);
+}
+
+bool texts_within(const Texts& few, const Texts& many) {
+  if (few.items.size() > many.items.size()) return false;
+  for (Sym s : few.items)
+    if (!std::binary_search(many.items.begin(), many.items.end(), s)) return false;
+  return true;
+}
+
+Rc<Texts> unite_texts(const Rc<Texts>& a, const Rc<Texts>& b) {
+  if (!b) return a;
+  if (!a) return b;
+  if (texts_within(*b.get(), *a.get())) return a;
+  if (texts_within(*a.get(), *b.get())) return b;
+  auto* t = new Texts();
+  t->items.reserve(a->items.size() + b->items.size());
+  std::set_union(a->items.begin(), a->items.end(), b->items.begin(), b->items.end(),
+                 std::back_inserter(t->items));
+  return Rc<Texts>(t);
+}
+
+// The sorted texts without repeats, or null for none.
+Rc<Texts> texts_of(std::vector<Sym>& v) {
+  if (v.empty()) return Rc<Texts>();
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+  auto* t = new Texts();
+  t->items = std::move(v);
+  return Rc<Texts>(t);
+}
+
+std::uint64_t bloom_of(const Texts* t) {
+  std::uint64_t b = 0;
+  if (t)
+    for (Sym s : t->items) b |= s.bloom();
+  return b;
+}
+
+}  // namespace
+
+void TermNames::seal() {
+  if (!gens_in_.empty()) {
+    std::uint32_t lo = UINT32_MAX, hi = 0;
+    std::vector<std::uint32_t> numbers;
+    numbers.reserve(gens_in_.size());
+    for (Sym s : gens_in_) {
+      const std::uint32_t n = gen_numbers.of(s);
+      numbers.push_back(n);
+      lo = std::min(lo, n);
+      hi = std::max(hi, n);
+      gens_bloom_ |= s.bloom();
+    }
+    auto* g = new Gens();
+    g->first_word = lo / 64;
+    g->words.assign(hi / 64 - lo / 64 + 1, 0);
+    for (std::uint32_t n : numbers)
+      g->words[n / 64 - g->first_word] |= std::uint64_t{1} << (n % 64);
+    gens_ = unite_gens(gens_, Rc<Gens>(g));
+  }
+  if (!names_in_.empty()) names_ = unite_texts(names_, texts_of(names_in_));
+  if (!binders_in_.empty()) binders_ = unite_texts(binders_, texts_of(binders_in_));
+  std::vector<Sym>().swap(gens_in_);
+  std::vector<Sym>().swap(names_in_);
+  std::vector<Sym>().swap(binders_in_);
+  names_bloom_ = bloom_of(names_.get());
+  binders_bloom_ = bloom_of(binders_.get());
 }
 
 bool TermNames::has_gen(Sym s) const {
   if ((gens_bloom_ & s.bloom()) != s.bloom()) return false;
-  return std::binary_search(gens_.begin(), gens_.end(), s);
+  return gens_hold(gens_.get(), gen_numbers.find(s));
 }
+
+bool TermNames::inert() const { return !gens_ && !binders_; }
 
 bool TermNames::unbound_everywhere() const {
-  auto unbound = [](Sym s) { return s.term_binders() == 0; };
-  return std::all_of(gens_.begin(), gens_.end(), unbound) &&
-         std::all_of(names_.begin(), names_.end(), unbound);
+  auto bound = [](Sym s) { return s.term_binders() != 0; };
+  if (any_gen(gens_.get(), bound)) return false;
+  return !names_ || std::none_of(names_->items.begin(), names_->items.end(), bound);
 }
 
-bool TermNames::has_free_name(Sym s) const {
-  return std::binary_search(names_.begin(), names_.end(), s);
-}
+bool TermNames::has_free_name(Sym s) const { return texts_hold(names_.get(), s); }
 
 // The shorter list is looked up in the longer: a solution has few free names, and an entry
 // asked about it may bind hundreds. A text that no live lambda or Pi type binds is bound by no
 // term alive, whatever a cover of its names says, so it is passed over without a search.
 bool TermNames::binds_a_name_of(const TermNames& of) const {
-  return binds_one_of(of.names_, of.names_bloom_) || binds_one_of(of.gens_, of.gens_bloom_);
+  if (!binders_) return false;
+  if (binds_one_of(of.names_.get(), of.names_bloom_)) return true;
+  // A text in both would bring its bits to both masks.
+  if ((binders_bloom_ & of.gens_bloom_) == 0) return false;
+  return binds_a_gen_of(of.gens_.get());
 }
 
-bool TermNames::binds_one_of(const std::vector<Sym>& texts, std::uint64_t bloom) const {
-  // A text in both would bring its bits to both masks.
-  if ((binders_bloom_ & bloom) == 0) return false;
-  const bool texts_fewer = texts.size() <= binders_.size();
-  const std::vector<Sym>& few = texts_fewer ? texts : binders_;
-  const std::vector<Sym>& many = texts_fewer ? binders_ : texts;
+bool TermNames::binds_one_of(const Texts* texts, std::uint64_t bloom) const {
+  if (!texts || (binders_bloom_ & bloom) == 0) return false;
+  const std::vector<Sym>& b = binders_->items;
+  const bool texts_fewer = texts->items.size() <= b.size();
+  const std::vector<Sym>& few = texts_fewer ? texts->items : b;
+  const std::vector<Sym>& many = texts_fewer ? b : texts->items;
   const std::uint64_t many_bloom = texts_fewer ? binders_bloom_ : bloom;
   for (Sym s : few)
     if (s.term_binders() != 0 && (many_bloom & s.bloom()) == s.bloom() &&
@@ -717,38 +854,66 @@ bool TermNames::binds_one_of(const std::vector<Sym>& texts, std::uint64_t bloom)
   return false;
 }
 
-TermNames TermNames::after_substitution(const TermNames& target, Sym u, const TermNames& solution,
-                                        std::uint64_t first_draw) {
-  // u stays: a Gen binder of its name (which no real term has) would keep occurrences of it.
-  (void)u;
-  // Both inputs are sealed, so each list is the union of two sorted lists without repeats:
-  // merged in one pass, it comes out as seal() would have made it.
-  auto unite = [](const std::vector<Sym>& a, const std::vector<Sym>& b) {
-    std::vector<Sym> out;
-    out.reserve(a.size() + b.size());
-    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
-    return out;
-  };
+// A Gen's text bound by a binder takes a binder of a Name with a metavariable's text, which
+// hardly any input has: the Gens are gone through, each asked first whether any binder alive
+// has its text.
+bool TermNames::binds_a_gen_of(const Gens* gens) const {
+  return any_gen(gens, [&](Sym s) {
+    return s.term_binders() != 0 && (binders_bloom_ & s.bloom()) == s.bloom() &&
+           texts_hold(binders_.get(), s);
+  });
+}
+
+TermNames TermNames::after_substitution(const TermNames& target, const TermNames& solution,
+                                        const std::vector<std::uint64_t>& drawn) {
   TermNames out;
-  out.gens_ = unite(target.gens_, solution.gens_);
-  out.names_ = unite(target.names_, solution.names_);
-  out.binders_ = unite(target.binders_, solution.binders_);
-  // The names drawn meanwhile may bind anywhere in the result (renamed or new binders); the
-  // counter ran from first_draw's value, one step per draw.
-  const std::uint64_t drawn = uid_draws - first_draw;
-  if (drawn != 0) {
-    std::vector<Sym> fresh;
-    for (std::uint64_t i = 0; i < drawn; ++i)
-      fresh.push_back(Sym::intern("z_" + std::to_string(uid_counter - i)));
-    std::sort(fresh.begin(), fresh.end());
-    fresh.erase(std::unique(fresh.begin(), fresh.end()), fresh.end());
-    for (Sym s : fresh) out.binders_bloom_ |= s.bloom();
-    out.binders_ = unite(out.binders_, fresh);
-  }
+  // A cover lists names that may have left the result: it answers no question that needs the
+  // exact free names.
+  out.exact_ = false;
+  out.gens_ = unite_gens(target.gens_, solution.gens_);
+  out.names_ = unite_texts(target.names_, solution.names_);
+  out.binders_ = unite_texts(target.binders_, solution.binders_);
   out.gens_bloom_ = target.gens_bloom_ | solution.gens_bloom_;
   out.names_bloom_ = target.names_bloom_ | solution.names_bloom_;
-  out.binders_bloom_ |= target.binders_bloom_ | solution.binders_bloom_;
+  out.binders_bloom_ = target.binders_bloom_ | solution.binders_bloom_;
+  // The names drawn meanwhile may bind anywhere in the result (renamed or new binders).
+  if (!drawn.empty()) {
+    std::vector<Sym> fresh;
+    fresh.reserve(drawn.size());
+    for (std::uint64_t n : drawn) fresh.push_back(Sym::intern("z_" + std::to_string(n)));
+    Rc<Texts> t = texts_of(fresh);
+    out.binders_bloom_ |= bloom_of(t.get());
+    out.binders_ = unite_texts(out.binders_, t);
+  }
   return out;
+}
+
+KeepsNames::KeepsNames(const TermNames& solution, Sym u)
+    : solution_(solution), u_(u), u_number_(gen_numbers.of(u)) {}
+
+bool KeepsNames::operator()(const TermNames& target) {
+  if (debug_hsub) return false;
+  if ((target.gens_bloom_ & u_.bloom()) == u_.bloom() && gens_hold(target.gens_.get(), u_number_))
+    return false;
+  if (!target.binders_) return true;
+  // A text gains live binders only with a birth, so the list stays a cover of the solution's
+  // bound texts until the next one; each is asked again below.
+  if (births_ != Sym::births()) {
+    births_ = Sym::births();
+    bound_.clear();
+    auto bound = [&](Sym s) {
+      if (s.term_binders() != 0) bound_.push_back(s);
+      return false;
+    };
+    if (solution_.names_)
+      for (Sym s : solution_.names_->items) bound(s);
+    any_gen(solution_.gens_.get(), bound);
+  }
+  for (Sym s : bound_)
+    if (s.term_binders() != 0 && (target.binders_bloom_ & s.bloom()) == s.bloom() &&
+        texts_hold(target.binders_.get(), s))
+      return false;
+  return true;
 }
 
 bool substitution_keeps_names(const TermNames& target, Sym u, const TermNames& solution) {

@@ -65,7 +65,9 @@ Tp h_sub_feed_spine_tp(const Spine& sp, const Tp& s);
 
 // The texts in some terms and types: all their Gen heads and binders (the placeholder is
 // none), and their free Name heads (or, for a term far larger as a tree than as a graph, all
-// Name heads). Queries need seal().
+// Name heads). Queries need seal(). Once sealed, the sets are immutable and shared by copies, so
+// copying names and covering a substitution whose solution adds nothing new cost no copy of a
+// set.
 class TermNames {
  public:
   void add(const Tm& m);
@@ -76,26 +78,46 @@ class TermNames {
   bool has_free_name(Sym s) const;
   bool exact() const { return exact_; }
   // No Gen head and no binder: no substitution of a solution changes such a term.
-  bool inert() const { return gens_.empty() && binders_.empty(); }
+  bool inert() const;
   // Whether no live lambda or Pi type binds the text of a Gen head or a free Name head here,
   // so that no binder anywhere can capture a variable of these terms. Needs exact().
   bool unbound_everywhere() const;
   // Whether some binder here has the text of a free Name head or a Gen head of `of`.
   bool binds_a_name_of(const TermNames& of) const;
-  // A cover of the names of what substituting a solution with the names `solution` for Gen u
-  // made of a target with the names `target`, while the draws from `first` on were made: no
+  // A cover of the names of what substituting a solution with the names `solution` into a
+  // target with the names `target` made, while the "z_" names numbered `drawn` were drawn: no
   // name it lacks is in the result (the solution's names are added, and the binders drawn).
   // A cover serves every query above but may find more.
-  static TermNames after_substitution(const TermNames& target, Sym u, const TermNames& solution,
-                                      std::uint64_t first_draw);
+  static TermNames after_substitution(const TermNames& target, const TermNames& solution,
+                                      const std::vector<std::uint64_t>& drawn);
+
+  // The Gen heads as a bit set over the metavariables' dense numbers (gen_number), from the
+  // word first_word on: the Gens of one declaration are numbered close together, so the set is
+  // small and a union is an or of words.
+  struct Gens : Node {
+    Gens() : Node(&delete_as<Gens>) {}
+    std::uint32_t first_word = 0;
+    std::vector<std::uint64_t> words;
+  };
+  // Texts in a sorted list without repeats (by Sym's order).
+  struct Texts : Node {
+    Texts() : Node(&delete_as<Texts>) {}
+    std::vector<Sym> items;
+  };
 
  private:
+  friend class KeepsNames;
   struct Walk;
   void walk(const Tm* m, const Tp* t);
   void walk_graph(const Tm* m, const Tp* t);
-  bool binds_one_of(const std::vector<Sym>& texts, std::uint64_t bloom) const;
-  std::vector<Sym> gens_, names_, binders_;
-  // The or of the bloom bits of each list (Sym::bloom), set by seal(): most questions are
+  bool binds_one_of(const Texts* texts, std::uint64_t bloom) const;
+  bool binds_a_gen_of(const Gens* gens) const;
+  // Gathered by add(), turned into the sets by seal().
+  std::vector<Sym> gens_in_, names_in_, binders_in_;
+  // The sealed sets; null when empty.
+  Rc<Gens> gens_;
+  Rc<Texts> names_, binders_;
+  // The or of the bloom bits of each set (Sym::bloom), set by seal(): most questions are
   // answered by them.
   std::uint64_t gens_bloom_ = 0, names_bloom_ = 0, binders_bloom_ = 0;
   bool exact_ = true;
@@ -106,6 +128,24 @@ class TermNames {
 // and no binder of the target has the text of a Name head of the solution (it would be renamed
 // to avoid capture). Holds for h_sub_in_tm, h_sub_in_tp and h_sub_tp_in_tp alike.
 bool substitution_keeps_names(const TermNames& target, Sym u, const TermNames& solution);
+
+// substitution_keeps_names for one solution and metavariable over many targets: what depends on
+// the solution alone is worked out once.
+class KeepsNames {
+ public:
+  KeepsNames(const TermNames& solution, Sym u);
+  bool operator()(const TermNames& target);
+
+ private:
+  const TermNames& solution_;
+  Sym u_;
+  // u's number, given now if u has none yet: a target's names sealed later use the same.
+  std::uint32_t u_number_;
+  // The solution's texts that some live binder had, as of Sym::births() == births_: only
+  // those can be captured.
+  std::vector<Sym> bound_;
+  std::uint64_t births_ = UINT64_MAX;
+};
 
 // While one lives, a substitution of its solution (the very nodes n and a for x, or s for x)
 // into a shared subterm that an earlier call of the same substitution already returned from

@@ -26,12 +26,21 @@ namespace sigcheck {
 // `depth` counts the cells at or below, and `jump` points at an older cell so that the cell of
 // a given depth below is reached in logarithmic time (skew-binary jumps): a text that only one
 // live cell binds is found by asking whether that cell lies below.
+// An entry with the names of its terms, worked out when first asked for. Cells that hold the
+// same entry share one: a context rebuilt above a changed entry re-links the entries that stay,
+// and copies none.
+struct EntryBox : Node {
+  explicit EntryBox(CtxEntry e) : Node(&delete_as<EntryBox>), entry(std::move(e)) {}
+  const CtxEntry entry;
+  mutable std::optional<TermNames> names;  // not part of the entry's value
+};
+
 struct CtxCell : Node {
-  CtxCell(CtxEntry e, Rc<CtxCell> n);
+  CtxCell(Rc<EntryBox> b, Rc<CtxCell> n);
   ~CtxCell();
   CtxCell(const CtxCell&) = delete;
   CtxCell& operator=(const CtxCell&) = delete;
-  const CtxEntry entry;
+  const Rc<EntryBox> box;
   const Rc<CtxCell> next;
   CtxCell* binding;
   CtxCell* var;
@@ -101,6 +110,10 @@ BindingTable bindings;
 struct CtxAccess {
   static CtxCell* top(const Ctx& ctx) { return static_cast<CtxCell*>(ctx.cell_.get()); }
   static Ctx of(CtxCell* c) { return Ctx(Rc<Node>(c)); }
+  // A new context with the entry of box in front of ctx.
+  static Ctx push(const Ctx& ctx, Rc<EntryBox> box) {
+    return of(new CtxCell(std::move(box), Rc<CtxCell>(top(ctx))));
+  }
 };
 
 namespace {
@@ -154,8 +167,9 @@ class CellList {
 // ---------------------------------------------------------------------------------------------
 // Cells and contexts.
 
-CtxCell::CtxCell(CtxEntry e, Rc<CtxCell> n)
-    : Node(&delete_as<CtxCell>), entry(std::move(e)), next(std::move(n)) {
+CtxCell::CtxCell(Rc<EntryBox> b, Rc<CtxCell> n)
+    : Node(&delete_as<CtxCell>), box(std::move(b)), next(std::move(n)) {
+  const CtxEntry& entry = box->entry;
   CtxCell* older = next.get();
   const bool is_var = entry.kind == EntryKind::CtxFree ||
                       (entry.kind == EntryKind::CtxRegular && entry.id.is_name());
@@ -190,6 +204,7 @@ CtxCell::CtxCell(CtxEntry e, Rc<CtxCell> n)
 }
 
 CtxCell::~CtxCell() {
+  const CtxEntry& entry = box->entry;
   if (!is_binding(entry.kind)) return;
   const Sym s = binding_text(entry);
   TextBindings& row = bindings.made(s);
@@ -202,21 +217,28 @@ CtxCell::~CtxCell() {
     row.newest = older_same;
 }
 
-const CtxEntry& Ctx::front() const { return CtxAccess::top(*this)->entry; }
+const CtxEntry& Ctx::front() const { return CtxAccess::top(*this)->box->entry; }
 Ctx Ctx::rest() const { return CtxAccess::of(CtxAccess::top(*this)->next.get()); }
 Ctx Ctx::push(CtxEntry e) const {
-  return CtxAccess::of(new CtxCell(std::move(e), Rc<CtxCell>(CtxAccess::top(*this))));
+  return CtxAccess::push(*this, Rc<EntryBox>(new EntryBox(std::move(e))));
 }
 
 std::vector<const CtxEntry*> Ctx::entries() const {
   std::vector<const CtxEntry*> out;
-  for (const CtxCell* c = CtxAccess::top(*this); c; c = c->next.get()) out.push_back(&c->entry);
+  for (const CtxCell* c = CtxAccess::top(*this); c; c = c->next.get())
+    out.push_back(&c->box->entry);
+  return out;
+}
+
+std::vector<const void*> Ctx::identities() const {
+  std::vector<const void*> out;
+  for (const CtxCell* c = CtxAccess::top(*this); c; c = c->next.get()) out.push_back(c);
   return out;
 }
 
 const CtxEntry* Ctx::newest_equation() const {
   const CtxCell* c = CtxAccess::top(*this);
-  return c && c->equation ? &c->equation->entry : nullptr;
+  return c && c->equation ? &c->equation->box->entry : nullptr;
 }
 
 CtxEntry CtxEntry::regular(Id x, Tp a) {
@@ -365,7 +387,7 @@ const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
   int asked = 0;
   for (const CtxCell* c = row->newest; c; c = c->older_same) {
     if (++asked > kAsk) break;
-    if (top->depth >= c->depth && at_depth(top, c->depth) == c) return &c->entry;
+    if (top->depth >= c->depth && at_depth(top, c->depth) == c) return &c->box->entry;
     if (!c->older_same) return nullptr;
   }
   const std::uint64_t bit = s.bloom();
@@ -374,13 +396,13 @@ const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
     // passes over the metavariables' entries, which a check makes by the hundred.
     for (CtxCell* c = top->var; c && (c->var_bound & bit) == bit;
          c = c->next ? c->next->var : nullptr) {
-      const CtxEntry& e = c->entry;
+      const CtxEntry& e = c->box->entry;
       if (binding_text(e) == s) return &e;
     }
     return nullptr;
   }
   for (CtxCell* c = top->binding; c && (c->bound & bit) == bit; c = next_binding(c)) {
-    const CtxEntry& e = c->entry;
+    const CtxEntry& e = c->box->entry;
     if (binding_text(e) == s) return &e;
   }
   return nullptr;
@@ -443,9 +465,10 @@ WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig) {
 Ctx remove_first_name(const Ctx& ctx, const Id& x) {
   CellList newer;
   for (CtxCell* c = CtxAccess::top(ctx); c; c = c->next.get()) {
-    if (c->entry.kind == EntryKind::CtxRegular && c->entry.id == x) {
+    if (c->box->entry.kind == EntryKind::CtxRegular && c->box->entry.id == x) {
       Ctx out = CtxAccess::of(c->next.get());
-      for (auto it = newer->rbegin(); it != newer->rend(); ++it) out = out.push((*it)->entry);
+      for (auto it = newer->rbegin(); it != newer->rend(); ++it)
+        out = CtxAccess::push(out, (*it)->box);
       return out;
     }
     newer->push_back(c);
@@ -476,7 +499,7 @@ std::vector<std::pair<Id, Tp>> collect_all_vars(const Ctx& ctx) {
   std::vector<std::pair<Id, Tp>> out;
   for (CtxCell* c = CtxAccess::top(ctx) ? CtxAccess::top(ctx)->var : nullptr; c;
        c = c->next ? c->next->var : nullptr) {
-    const CtxEntry& e = c->entry;
+    const CtxEntry& e = c->box->entry;
     if (e.kind == EntryKind::CtxFree)
       out.emplace_back(Id::name(e.text), e.tp);
     else
@@ -490,7 +513,7 @@ std::vector<std::pair<Id, Tp>> collect_all_free_vars(const Ctx& ctx) {
   std::vector<std::pair<Id, Tp>> out;
   CtxCell* c = CtxAccess::top(ctx) ? CtxAccess::top(ctx)->free : nullptr;
   for (; c; c = c->next ? c->next->free : nullptr)
-    out.emplace_back(Id::name(c->entry.text), c->entry.tp);
+    out.emplace_back(Id::name(c->box->entry.text), c->box->entry.tp);
   std::reverse(out.begin(), out.end());
   return out;
 }
@@ -603,10 +626,10 @@ class UvarSubst {
 };
 
 // The names of an entry's fields, worked out once and kept with the entry.
-const TermNames& entry_names(const CtxEntry& e) {
-  if (!e.names) {
-    auto* n = new EntryNames();
-    TermNames& t = n->names;
+const TermNames& entry_names(const EntryBox& b) {
+  if (!b.names) {
+    const CtxEntry& e = b.entry;
+    TermNames& t = b.names.emplace();
     switch (e.kind) {
       case EntryKind::CtxRegular:
       case EntryKind::CtxFree:
@@ -627,9 +650,8 @@ const TermNames& entry_names(const CtxEntry& e) {
         break;
     }
     t.seal();
-    e.names = Rc<EntryNames>(n);
   }
-  return e.names->names;
+  return *b.names;
 }
 
 // The names of a solution as a substitution sees them: those of the term or type substituted.
@@ -679,7 +701,7 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   CellList list;
   std::vector<CtxCell*>& cells = *list;
   for (CtxCell* c = CtxAccess::top(ctx); c; c = c->next.get()) {
-    const CtxEntry& e = c->entry;
+    const CtxEntry& e = c->box->entry;
     if (e.kind == EntryKind::CtxUvar && e.text == us) {
       if (e.res.is_resolved())
         fail("tcc100: Already resolved metavar " + e.text.str() + " as " + ds_uvar_res(e.res) +
@@ -697,24 +719,24 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   const bool judge_by_names = many && res.is_resolved();
   const TermNames sol = judge_by_names ? solution_names(res) : TermNames();
   UvarSubst sub(res, Id::gen(us), many, judge_by_names ? &sol : nullptr);
+  KeepsNames keeps(sol, us);
   Ctx out;
   bool sharing = true;
   for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
-    const CtxEntry& e = (*it)->entry;
+    const EntryBox& box = *(*it)->box.get();
+    const CtxEntry& e = box.entry;
     // The rewritten fields first; the entry is copied only when one of them changed.
     Rewritten n{e.tp, e.tp2, e.tm, e.tm2, e.res};
     const bool own = e.kind == EntryKind::CtxUvar && e.text == us;
     // An unsolved metavariable's entry holds no term to substitute into.
     const bool bare = e.kind == EntryKind::CtxUvar && !own && !e.res.is_resolved();
-    if (bare || (!own && judge_by_names && substitution_keeps_names(entry_names(e), us, sol))) {
-      if (sharing) {
-        out = CtxAccess::of(*it);
-      } else {
-        out = out.push(e);
-      }
+    if (bare || (!own && judge_by_names && keeps(entry_names(box)))) {
+      out = sharing ? CtxAccess::of(*it) : CtxAccess::push(out, (*it)->box);
       continue;
     }
-    const std::uint64_t first_draw = uid_draws;
+    // Only rewritten entries need the names drawn, and only when judged by names.
+    std::optional<DrawRecord> drawn;
+    if (judge_by_names && !own) drawn.emplace();
     switch (e.kind) {
       case EntryKind::CtxRegular:
       case EntryKind::CtxFree:
@@ -733,30 +755,23 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
         n.tm = sub.tm(e.tm);
         break;
     }
-    if (sharing && unchanged(e, n)) {
-      out = CtxAccess::of(*it);
+    if (unchanged(e, n)) {
+      out = sharing ? CtxAccess::of(*it) : CtxAccess::push(out, (*it)->box);
       continue;
     }
     sharing = false;
     CtxEntry copy = e;
-    if (!unchanged(e, n)) {
-      // The names of the rewritten entry, from the old ones: no walk of the result. The own
-      // entry, which now holds the solution and its type, is walked when first asked.
-      auto* names = new EntryNames();
-      if (judge_by_names && !own) {
-        names->names = TermNames::after_substitution(entry_names(e), us, sol, first_draw);
-      } else {
-        delete names;
-        names = nullptr;
-      }
-      copy.names = Rc<EntryNames>(names);
-    }
     copy.tp = std::move(n.tp);
     copy.tp2 = std::move(n.tp2);
     copy.tm = std::move(n.tm);
     copy.tm2 = std::move(n.tm2);
     copy.res = std::move(n.res);
-    out = out.push(std::move(copy));
+    Rc<EntryBox> changed(new EntryBox(std::move(copy)));
+    // The names of the rewritten entry, from the old ones: no walk of the result. The own
+    // entry, which now holds the solution and its type, is walked when first asked.
+    if (judge_by_names && !own)
+      changed->names = TermNames::after_substitution(entry_names(box), sol, drawn->z_numbers());
+    out = CtxAccess::push(out, std::move(changed));
   }
   if (!found) fail("tcc158: resolution of univar not present in context");
   return out;
@@ -782,32 +797,30 @@ T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
   T out = t;
   if (solved->size() < kManySolutions) {
     for (auto it = solved->rbegin(); it != solved->rend(); ++it) {
-      const CtxEntry& e = (*it)->entry;
+      const CtxEntry& e = (*it)->box->entry;
       if (!types_too && e.res.kind == UvarRes::Kind::ResolvedTp) continue;
       out = UvarSubst(e.res, Id::gen(e.text)).apply(out);
     }
     return out;
   }
-  std::optional<TermNames> names;
-  names.emplace();
-  names->add(out);
-  names->seal();
+  TermNames names;
+  names.add(out);
+  names.seal();
   // Nothing to substitute into and no binder to rename: every solution leaves it as it is.
-  if (names->inert()) return out;
+  if (names.inert()) return out;
   for (auto it = solved->rbegin(); it != solved->rend(); ++it) {
-    const CtxEntry& e = (*it)->entry;
+    const CtxEntry& e = (*it)->box->entry;
     // A type solution leaves terms as they are.
     if (!types_too && e.res.kind == UvarRes::Kind::ResolvedTp) continue;
-    if (!names) {
-      names.emplace();
-      names->add(out);
-      names->seal();
-    }
-    if (substitution_keeps_names(*names, e.text, entry_names(e))) continue;
+    if (substitution_keeps_names(names, e.text, entry_names(*(*it)->box.get()))) continue;
+    // The value's names are carried over from the old ones (the solution's added, and the
+    // binders drawn), not worked out again from a walk of the new value.
+    DrawRecord drawn;
     T next = UvarSubst(e.res, Id::gen(e.text)).apply(out);
     if (!next.same_node(out)) {
       out = std::move(next);
-      names.reset();
+      names =
+          TermNames::after_substitution(names, entry_names(*(*it)->box.get()), drawn.z_numbers());
     }
   }
   return out;

@@ -110,14 +110,6 @@ bool operator==(const Assump& a, const Assump& b);
 // ----- Entries -----
 enum class EntryKind : std::uint8_t { CtxRegular, CtxFree, CtxUvar, CtxEqTp, CtxEqTm };
 
-// The names in an entry's terms and types (a solution's included), worked out when first asked
-// for and then kept with the entry and its copies: a solution skips the entries that cannot
-// change without walking them.
-struct EntryNames : Node {
-  EntryNames() : Node(&delete_as<EntryNames>) {}
-  TermNames names;
-};
-
 // One entry; which fields are meaningful depends on the kind:
 //   CtxRegular(id, tp)           a bound variable (Name) or a term metavariable's type (Gen)
 //   CtxFree(text, tp)            an implicit free variable
@@ -133,9 +125,6 @@ struct CtxEntry {
   UvarSort sort = UvarSort::UvarTp;
   UvarRes res;
   Assump assump;
-  // The names of the fields above, once asked for; whoever changes a field drops it. Not part
-  // of the entry's value.
-  mutable Rc<EntryNames> names;
 
   static CtxEntry regular(Id x, Tp a);
   static CtxEntry free(Sym s, Tp a);
@@ -155,8 +144,12 @@ class Ctx {
   Ctx rest() const;
   // A new context with e in front of this one.
   Ctx push(CtxEntry e) const;
-  // The entries, newest first (linear).
+  // The entries, newest first (linear). Contexts rebuilt above a changed entry share the
+  // entries that stay, so two cells may hold the same entry.
   std::vector<const CtxEntry*> entries() const;
+  // The identity() of this context and of each of its tails, newest first (linear): two
+  // contexts share a tail exactly from the first equal identity on.
+  std::vector<const void*> identities() const;
   // The newest queued equation (CtxEqTp or CtxEqTm), or null when there is none; known without
   // a walk.
   const CtxEntry* newest_equation() const;

@@ -10,6 +10,17 @@ std::uint64_t uid_counter = 1;
 std::uint64_t uid_draws = 0;
 
 namespace {
+DrawRecord* recording = nullptr;
+}  // namespace
+
+DrawRecord::DrawRecord() : outer_(recording) { recording = this; }
+DrawRecord::~DrawRecord() {
+  recording = outer_;
+  if (outer_) outer_->z_.insert(outer_->z_.end(), z_.begin(), z_.end());
+}
+void note_z_draw(std::uint64_t n) { recording->z_.push_back(n); }
+
+namespace {
 
 constexpr std::uint64_t kNone = std::numeric_limits<std::uint64_t>::max();
 
@@ -54,10 +65,20 @@ std::string nextu() {
 }
 std::string nextz() {
   draw(reserved_z);
+  if (recording) [[unlikely]]
+    note_z_draw(uid_counter);
   return "z_" + std::to_string(uid_counter);
 }
 
 void skip_draws(std::uint64_t n) {
+  if (recording) [[unlikely]] {
+    // One draw at a time, so that every number is recorded.
+    for (; n > 0; --n) {
+      draw(reserved_z);
+      note_z_draw(uid_counter);
+    }
+    return;
+  }
   uid_draws += n;
   Reserved& r = reserved_z;
   while (n > 0) {

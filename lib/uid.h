@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sigcheck {
 
@@ -30,6 +31,24 @@ void skip_draws(std::uint64_t n);
 void reserve_name(std::string_view text);
 // Forgets every reserved text; done where a new input starts.
 void clear_reserved_names();
+
+// While one lives, the numbers of the "z_" names drawn (by nextz or skip_draws) are kept, in the
+// order of drawing: a walk that needs to know which binders it may have made asks it, rather
+// than guessing them from the counter, which passes over reserved numbers. Records nest; an
+// inner one hands its numbers on to the outer one when it ends.
+class DrawRecord {
+ public:
+  DrawRecord();
+  ~DrawRecord();
+  DrawRecord(const DrawRecord&) = delete;
+  DrawRecord& operator=(const DrawRecord&) = delete;
+  const std::vector<std::uint64_t>& z_numbers() const { return z_; }
+
+ private:
+  friend void note_z_draw(std::uint64_t n);
+  DrawRecord* outer_;
+  std::vector<std::uint64_t> z_;
+};
 
 // Puts the counter back to its start-up value and forgets the reserved texts. For tests and the
 // fuzzer only; a run never resets it.

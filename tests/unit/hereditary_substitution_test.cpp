@@ -1095,17 +1095,24 @@ TEST(HSub, NamesNeverSkipAChange) {
       expect_kept(
           "tp into tp " + ds_tp(t), [&] { return ref::h_sub_tp_in_tp(s, u, t); }, t);
 
-    // The cover: a query that the result's own names answer yes, the cover answers yes.
+    // The cover: a query that the result's own names answer yes, the cover answers yes. On
+    // every other seed the input holds z_3, so the draws pass over it (z_2, then z_4): the
+    // cover must take the names drawn, not the counter's last steps.
     reset_uid_counter();
-    const std::uint64_t first = uid_draws;
+    if (seed % 2 == 1) reserve_name("z_3");
     std::optional<Tp> r;
-    try {
-      r = h_sub_in_tp(n, w, u, t);
-    } catch (const Failure&) {
+    std::vector<std::uint64_t> drawn;
+    {
+      DrawRecord record;
+      try {
+        r = h_sub_in_tp(n, w, u, t);
+      } catch (const Failure&) {
+      }
+      drawn = record.z_numbers();
     }
     if (!r) continue;
     const TermNames exact = names_of(*r);
-    const TermNames cover = TermNames::after_substitution(names_of(t), u.sym(), nn, first);
+    const TermNames cover = TermNames::after_substitution(names_of(t), nn, drawn);
     for (const char* probe : {"x", "y", "w", "f", "z_3", "F", "G", "u_2", "z_2", "z_4"}) {
       const Sym p = Sym::intern(probe);
       EXPECT_TRUE(!exact.has_gen(p) || cover.has_gen(p)) << at << "gen " << probe;

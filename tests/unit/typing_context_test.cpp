@@ -723,7 +723,6 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
         e.tm = subst_uvar_in_tm(res, g, e.tm);
         break;
     }
-    e.names = Rc<EntryNames>();
     out = out.push(e);
   }
   if (!found) fail("tcc158: resolution of univar not present in context");

@@ -97,6 +97,24 @@ TEST(Uid, SkippingMatchesDrawing) {
   }
 }
 
+// A record keeps the "z_" numbers actually drawn, reserved ones passed over, skipped draws
+// included and "u_" draws left out; an inner record hands its numbers on to the outer one.
+TEST(Uid, RecordsKeepTheNumbersDrawn) {
+  reset_uid_counter();
+  reserve_name("z_3");
+  DrawRecord outer;
+  EXPECT_EQ(nextz(), "z_2");
+  {
+    DrawRecord inner;
+    EXPECT_EQ(nextz(), "z_4");
+    EXPECT_EQ(nextu(), "u_5");
+    skip_draws(2);
+    EXPECT_EQ(inner.z_numbers(), (std::vector<std::uint64_t>{4, 6, 7}));
+  }
+  EXPECT_EQ(outer.z_numbers(), (std::vector<std::uint64_t>{2, 4, 6, 7}));
+  EXPECT_EQ(uid_draws, 5u);
+}
+
 TEST(Uid, ResetAndClearForgetReservedTexts) {
   reset_uid_counter();
   reserve_name("z_2");
