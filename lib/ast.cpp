@@ -267,8 +267,12 @@ Spine::Spine(std::vector<Tm> items) {
   if (items.empty()) return;
   len_ = static_cast<std::uint32_t>(items.size());
   std::uint64_t heads = 0;
-  for (const Tm& m : items) heads |= m.heads();
-  node_ = Rc<SpineNode>(new SpineNode(std::move(items), heads));
+  bool gens = false;
+  for (const Tm& m : items) {
+    heads |= m.heads();
+    gens |= m.has_gens();
+  }
+  node_ = Rc<SpineNode>(new SpineNode(std::move(items), heads, gens));
 }
 
 Spine Spine::drop_front(std::size_t i) const {
@@ -298,11 +302,17 @@ Tm::Tm(TmNode* n) : node_(n) {}
 
 Tm mk_lam(Id binder, Tm body) {
   const std::uint64_t h = body.heads();
-  return Tm(new LamNode(binder, std::move(body), h));
+  const bool g = body.has_gens();
+  auto* n = new LamNode(binder, std::move(body), h);
+  n->gens = g;
+  return Tm(n);
 }
 Tm mk_head_spine(Id head, Spine spine) {
   const std::uint64_t h = head.sym().bloom() | spine.heads();
-  return Tm(new HsNode(head, std::move(spine), h));
+  const bool g = head.is_gen() || spine.has_gens();
+  auto* n = new HsNode(head, std::move(spine), h);
+  n->gens = g;
+  return Tm(n);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -319,11 +329,17 @@ Tp mk_cotype() {
 }
 Tp mk_pi(Id binder, Tp domain, Tp body) {
   const std::uint64_t h = domain.heads() | body.heads();
-  return Tp(new PiNode(binder, std::move(domain), std::move(body), h));
+  const bool g = domain.has_gens() || body.has_gens();
+  auto* n = new PiNode(binder, std::move(domain), std::move(body), h);
+  n->gens = g;
+  return Tp(n);
 }
 Tp mk_family_app(Id head, Spine spine) {
   const std::uint64_t h = head.sym().bloom() | spine.heads();
-  return Tp(new FamNode(head, std::move(spine), h));
+  const bool g = head.is_gen() || spine.has_gens();
+  auto* n = new FamNode(head, std::move(spine), h);
+  n->gens = g;
+  return Tp(n);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -198,6 +198,8 @@ class Spine {
   bool same_node(const Spine& o) const;
   // As Tm::heads, for the whole array that the view lies in.
   std::uint64_t heads() const;
+  // As Tm::has_gens, for the whole array that the view lies in.
+  bool has_gens() const;
 
  private:
   Rc<SpineNode> node_;
@@ -223,6 +225,9 @@ class Tm {
   // identifier whose bits are not all in it is no head anywhere in the term, so occurrence
   // tests can answer at once. Binders add nothing.
   std::uint64_t heads() const;
+  // Whether some head in the term is a Gen (a metavariable): exact, so a term without one holds
+  // no metavariable however full its head mask is.
+  bool has_gens() const;
 
  private:
   friend Tm mk_lam(Id, Tm);
@@ -256,6 +261,8 @@ class Tp {
   bool shared() const;
   // As Tm::heads: family heads and the heads of the terms inside; binders add nothing.
   std::uint64_t heads() const;
+  // As Tm::has_gens, family heads included.
+  bool has_gens() const;
 
  private:
   friend Tp mk_type();
@@ -375,10 +382,13 @@ void delete_as(Node* n) {
   delete static_cast<T*>(n);
 }
 
-// `heads`: the or of the bloom bits of every head beneath the node (see Tm::heads).
+// `heads`: the or of the bloom bits of every head beneath the node (see Tm::heads); `gens`:
+// whether one of them is a Gen (see Tm::has_gens). `gens` lies in the padding after the count
+// or the kind, so it costs no room.
 struct SpineNode : Node {
-  SpineNode(std::vector<Tm> v, std::uint64_t h)
-      : Node(&delete_as<SpineNode>), heads(h), items(std::move(v)) {}
+  SpineNode(std::vector<Tm> v, std::uint64_t h, bool g)
+      : Node(&delete_as<SpineNode>), gens(g), heads(h), items(std::move(v)) {}
+  bool gens;
   std::uint64_t heads;
   std::vector<Tm> items;
 };
@@ -386,6 +396,7 @@ struct SpineNode : Node {
 struct TmNode : Node {
   TmNode(TmKind k, Id i, std::uint64_t h, Deleter d) : Node(d), kind(k), id(i), heads(h) {}
   TmKind kind;
+  bool gens = false;
   Id id;  // binder or head
   std::uint64_t heads;
 };
@@ -409,6 +420,7 @@ struct HsNode : TmNode {
 struct TpNode : Node {
   TpNode(TpKind k, Id i, std::uint64_t h, Deleter d) : Node(d), kind(k), id(i), heads(h) {}
   TpKind kind;
+  bool gens = false;
   Id id;  // Pi binder or family head
   std::uint64_t heads;
 };
@@ -447,6 +459,7 @@ inline const Tm& Spine::operator[](std::size_t i) const {
 inline const Tm* Spine::begin() const { return node_ ? node_->items.data() + off_ : nullptr; }
 inline const Tm* Spine::end() const { return begin() + len_; }
 inline std::uint64_t Spine::heads() const { return node_ ? node_->heads : 0; }
+inline bool Spine::has_gens() const { return node_ && node_->gens; }
 inline bool Spine::same_node(const Spine& o) const {
   return node_.get() == o.node_.get() && off_ == o.off_ && len_ == o.len_;
 }
@@ -472,6 +485,7 @@ inline const Spine& Tm::spine() const {
   return static_cast<const HsNode*>(node_.get())->spine;
 }
 inline std::uint64_t Tm::heads() const { return node_->heads; }
+inline bool Tm::has_gens() const { return node_->gens; }
 inline bool Tm::shared() const { return node_->rc > 1; }
 
 inline TpKind Tp::kind() const {
@@ -499,6 +513,7 @@ inline const Spine& Tp::spine() const {
   return static_cast<const FamNode*>(node_.get())->spine;
 }
 inline std::uint64_t Tp::heads() const { return node_->heads; }
+inline bool Tp::has_gens() const { return node_->gens; }
 inline bool Tp::shared() const { return node_->rc > 1; }
 
 inline WeakKind WeakTp::kind() const {

@@ -32,9 +32,12 @@ Id fresh_var() { return Id::name(nextz()); }
 
 // Each node's head mask over-approximates the heads beneath it, so a subterm whose mask lacks
 // x's bits holds no occurrence of x and is not walked; the answer is the full walk's.
-bool may_hold(std::uint64_t heads, const Id& x) {
+// A node without Gen heads holds no metavariable at all, however full its mask.
+template <class T>
+bool may_hold(const T& t, const Id& x) {
+  if (x.is_gen() && !t.has_gens()) return false;
   const std::uint64_t b = x.sym().bloom();
-  return (heads & b) == b;
+  return (t.heads() & b) == b;
 }
 
 // Whether no live lambda or Pi type binds any head text of n, so that no binder can capture a
@@ -480,8 +483,9 @@ bool captures(const Id& y, const Tp& s) {
 //
 // The bare x itself (feeding a spine of variables into binders of the same names) captures
 // nothing either: only a binder named x could, and such a binder ends the walk first.
-bool substitution_keeps(std::uint64_t heads, const Tm& n, const Id& x) {
-  if (debug_hsub || may_hold(heads, x)) return false;
+template <class T>
+bool substitution_keeps(const T& target, const Tm& n, const Id& x) {
+  if (debug_hsub || may_hold(target, x)) return false;
   if (n.is_head_spine() && n.head() == x && n.spine().empty()) return true;
   // A memo of this solution knows its exact names: however large the solution, no binder can
   // capture it when no live binder has the text of one of its free heads.
@@ -741,6 +745,7 @@ Rc<Gens> unite_gens(const Rc<Gens>& a, const Rc<Gens>& b) {
   for (const Gens* s : {a.get(), b.get()})
     for (std::size_t i = 0; i < s->words.size(); ++i)
       g->words[s->first_word - first + i] |= s->words[i];
+  for (std::uint64_t w : g->words) g->count += static_cast<std::uint32_t>(__builtin_popcountll(w));
   return Rc<Gens>(g);
 }
 
@@ -803,6 +808,8 @@ void TermNames::seal() {
     g->words.assign(hi / 64 - lo / 64 + 1, 0);
     for (std::uint32_t n : numbers)
       g->words[n / 64 - g->first_word] |= std::uint64_t{1} << (n % 64);
+    for (std::uint64_t w : g->words)
+      g->count += static_cast<std::uint32_t>(__builtin_popcountll(w));
     gens_ = unite_gens(gens_, Rc<Gens>(g));
   }
   if (!names_in_.empty()) names_ = unite_texts(names_, texts_of(names_in_));
@@ -855,12 +862,18 @@ bool TermNames::binds_one_of(const Texts* texts, std::uint64_t bloom) const {
 }
 
 // A Gen's text bound by a binder takes a binder of a Name with a metavariable's text, which
-// hardly any input has: the Gens are gone through, each asked first whether any binder alive
-// has its text.
+// hardly any input has. The smaller side is gone through: the Gens, each asked first whether
+// any binder alive has its text, or the binders that some binder alive has, each looked up
+// among the Gens.
 bool TermNames::binds_a_gen_of(const Gens* gens) const {
-  return any_gen(gens, [&](Sym s) {
-    return s.term_binders() != 0 && (binders_bloom_ & s.bloom()) == s.bloom() &&
-           texts_hold(binders_.get(), s);
+  if (!gens) return false;
+  if (gens->count <= binders_->items.size())
+    return any_gen(gens, [&](Sym s) {
+      return s.term_binders() != 0 && (binders_bloom_ & s.bloom()) == s.bloom() &&
+             texts_hold(binders_.get(), s);
+    });
+  return std::any_of(binders_->items.begin(), binders_->items.end(), [&](Sym s) {
+    return s.term_binders() != 0 && gens_hold(gens, gen_numbers.find(s));
   });
 }
 
@@ -972,7 +985,7 @@ bool occurs_in_tm(const Id& x, const Tm& m) {
   if (x.is_placeholder()) return false;
   const Tm* cur = &m;
   for (; cur->is_lam(); cur = &cur->body()) {
-    if (!may_hold(cur->heads(), x)) return false;
+    if (!may_hold(*cur, x)) return false;
     if (cur->binder() == x) return false;
   }
   return cur->head() == x || occurs_in_spine(x, cur->spine());
@@ -980,9 +993,9 @@ bool occurs_in_tm(const Id& x, const Tm& m) {
 
 bool occurs_in_spine(const Id& x, const Spine& sp) {
   stack_guard();
-  if (!may_hold(sp.heads(), x)) return false;
+  if (!may_hold(sp, x)) return false;
   for (const Tm& m : sp)
-    if (may_hold(m.heads(), x) && occurs_in_tm(x, m)) return true;
+    if (may_hold(m, x) && occurs_in_tm(x, m)) return true;
   return false;
 }
 
@@ -991,7 +1004,7 @@ bool occurs_in_tp(const Id& x, const Tp& t) {
   if (x.is_placeholder()) return false;
   const Tp* cur = &t;
   for (; cur->is_pi(); cur = &cur->pi_body()) {
-    if (!may_hold(cur->heads(), x)) return false;
+    if (!may_hold(*cur, x)) return false;
     if (occurs_in_tp(x, cur->domain())) return true;
     if (cur->binder() == x) return false;
   }
@@ -1002,7 +1015,7 @@ Tm rename_in_tm(const Id& new_id, const Id& old_id, const Tm& m) {
   stack_guard();
   if (!rename_checks(new_id, old_id)) return m;
   // Nothing to rename, and no binder that new_id would be captured by.
-  if (!may_hold(m.heads(), old_id) && new_id.sym().term_binders() == 0) return m;
+  if (!may_hold(m, old_id) && new_id.sym().term_binders() == 0) return m;
   return map_lam_chain(
       m, old_id, [&](const Id& y) { return y == new_id; },
       [&](const Tm& hs) {
@@ -1017,7 +1030,7 @@ Tm rename_in_tm(const Id& new_id, const Id& old_id, const Tm& m) {
 Tp rename_in_tp(const Id& new_id, const Id& old_id, const Tp& t) {
   stack_guard();
   if (!rename_checks(new_id, old_id)) return t;
-  if (!may_hold(t.heads(), old_id) && new_id.sym().term_binders() == 0) return t;
+  if (!may_hold(t, old_id) && new_id.sym().term_binders() == 0) return t;
   return map_pi_chain(
       t, old_id, [&](const Id& y) { return y == new_id; },
       [&](const Tp& leaf) {
@@ -1063,7 +1076,7 @@ Tm h_sub_in_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
     if constexpr (debug_hsub) put_line("h_sub " + what_tm(n, a, x, m));
     return m;
   }
-  if (substitution_keeps(m.heads(), n, x)) return m;
+  if (substitution_keeps(m, n, x)) return m;
   SubstMemo::Impl* memo = memo_for(true, n.node(), a.node(), x, m.shared());
   if (memo)
     if (const Tm* r = memo_find(memo->tms, m)) return *r;
@@ -1089,7 +1102,7 @@ Tp h_sub_in_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
     if constexpr (debug_hsub) put_line("h_sub " + what_tp(n, a, x, t));
     return t;
   }
-  if (substitution_keeps(t.heads(), n, x)) return t;
+  if (substitution_keeps(t, n, x)) return t;
   SubstMemo::Impl* memo = memo_for(true, n.node(), a.node(), x, t.shared());
   if (memo)
     if (const Tp* r = memo_find(memo->tps, t)) return *r;

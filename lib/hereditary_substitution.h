@@ -97,6 +97,7 @@ class TermNames {
   struct Gens : Node {
     Gens() : Node(&delete_as<Gens>) {}
     std::uint32_t first_word = 0;
+    std::uint32_t count = 0;  // how many Gens
     std::vector<std::uint64_t> words;
   };
   // Texts in a sorted list without repeats (by Sym's order).
