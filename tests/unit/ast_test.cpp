@@ -112,6 +112,22 @@ TEST(AstSpine, Views) {
   EXPECT_EQ(sp.take(2), Spine({var("a"), var("b")}));
 }
 
+// Whether a metavariable lies beneath a node: a Gen head anywhere (a family head included) says
+// yes; Name heads, binders and a Name with a metavariable's text say no.
+TEST(AstNodes, KnowWhetherAMetavariableLiesBeneath) {
+  const Tm gen_arg = app("f", {var("x"), var(G("u_5"))});
+  EXPECT_TRUE(gen_arg.has_gens());
+  EXPECT_TRUE(mk_lam(N("y"), gen_arg).has_gens());
+  EXPECT_TRUE(gen_arg.spine().has_gens());
+  EXPECT_FALSE(app("f", {var("x"), var("u_5")}).has_gens());
+  EXPECT_FALSE(mk_lam(N("u_5"), var("y")).has_gens());
+  EXPECT_TRUE(mk_pi(N("x"), mk_family_app(G("u_7")), fam("nat")).has_gens());
+  EXPECT_TRUE(mk_pi(N("x"), fam("nat"), fam("P", {gen_arg})).has_gens());
+  EXPECT_FALSE(mk_pi(N("x"), fam("nat"), fam("P", {var("x")})).has_gens());
+  EXPECT_FALSE(mk_type().has_gens());
+  EXPECT_FALSE(Spine().has_gens());
+}
+
 // Huge values are built, compared, printed and freed without deep recursion of the C++ stack
 // per element (lambda and Pi chains are loops; nothing here recurses per node).
 TEST(AstLarge, LongChainsAndSpines) {
