@@ -3,6 +3,7 @@
 //
 //   check_bench generate DECLS          writes a signature of DECLS declarations to stdout
 //   check_bench shape NAME N            writes one of the shapes below at size N to stdout
+//                                       (the usage message lists their names)
 //   check_bench time FILE [RUNS]        median seconds of lex+parse+elaborate and of the full
 //                                       check (the same plus typecheckSig and printing)
 //
@@ -151,6 +152,21 @@ void put(std::string& out, std::initializer_list<std::string_view> parts) {
   for (std::string_view p : parts) out += p;
 }
 
+// "Pa SEP ... SEP Pb" where Pi is the pattern with '#' replaced by i (empty when a > b).
+std::string numbered(long a, long b, std::string_view sep, std::string_view pattern) {
+  std::string l;
+  for (long i = a; i <= b; ++i) {
+    if (i > a) l += sep;
+    for (char c : pattern) {
+      if (c == '#')
+        l += std::to_string(i);
+      else
+        l += c;
+    }
+  }
+  return l;
+}
+
 // For every arity k = 1..n: a k-ary expression former, its evaluation rule with k premises, and
 // a compilation rule over the k evaluation derivations with k compile premises and k - 1 appends.
 void rules(long n, std::string& out) {
@@ -164,19 +180,8 @@ void rules(long n, std::string& out) {
   for (long k = 1; k <= n; ++k) {
     std::string t = "t";
     t += std::to_string(k);
-    // "P1 SEP P2 SEP ... Pk" where Pi is the pattern with '#' replaced by i.
     auto list = [k](std::string_view sep, std::string_view pattern) {
-      std::string l;
-      for (long i = 1; i <= k; ++i) {
-        if (i > 1) l += sep;
-        for (char c : pattern) {
-          if (c == '#')
-            l += std::to_string(i);
-          else
-            l += c;
-        }
-      }
-      return l;
+      return numbered(1, k, sep, pattern);
     };
     put(out, {"\n", t, " : ", list(" -> ", "exp"), " -> exp."});
     put(out, {"\nev_", t, " : ", list(" -> ", "ev E# V#"), " -> ev (", t, " ", list(" ", "E#"),
@@ -200,6 +205,64 @@ void rules(long n, std::string& out) {
   out += "\n";
 }
 
+// The soundness of a compiler to a stack machine, for a language with one k-ary former op_k
+// for every k = 1..n (its value a k-tuple). The machine runs op_k by queueing the code of its
+// k subterms and then mk_k, which pops k values and pushes their tuple; the soundness rule of
+// op_k appends the runs of the subterms and the final step (k appends) and has k soundness
+// premises. Every run is indexed by states built of an environment, code and a stack, all of
+// them implicit, so each implicit parameter's type mentions others: the rule of 2k premises has
+// 5k + 3 implicit parameters, which is what makes it costly to reconstruct.
+void machine(long n, std::string& out) {
+  out =
+      "nat : type.\nz : nat.\ns : nat -> nat.\ntm : type.\nlit : nat -> tm.\nvar : nat -> tm.\n"
+      "val : type.\nnum : nat -> val.\nenv : type.\nenil : env.\necons : env -> val -> env.\n"
+      "lookup : env -> nat -> val -> type.\nlk_z : lookup (econs E V) z V.\n"
+      "lk_s : lookup E N V -> lookup (econs E W) (s N) V.\neval : env -> tm -> val -> type.\n"
+      "ev_lit : eval E (lit N) (num N).\nev_var : lookup E N V -> eval E (var N) V.\n"
+      "instr : type.\ncode : type.\nhalt : code.\nseq : instr -> code -> code.\n"
+      "run : tm -> instr.\nstack : type.\nsnil : stack.\nspush : stack -> val -> stack.\n"
+      "state : type.\nst : env -> code -> stack -> state.\nstep : state -> state -> type.\n"
+      "s_lit : step (st E (seq (run (lit N)) C) S) (st E C (spush S (num N))).\n"
+      "s_var : lookup E N V -> step (st E (seq (run (var N)) C) S) (st E C (spush S V)).\n"
+      "steps : state -> state -> type.\ndone : steps X X.\n"
+      "then : step X Y -> steps Y Z -> steps X Z.\n"
+      "append : steps X Y -> steps Y Z -> steps X Z -> type.\nap_done : append done R R.\n"
+      "ap_then : append R1 R2 R3 -> append (then Q R1) R2 (then Q R3).\n"
+      "sound : eval E T V -> steps (st E (seq (run T) C) S) (st E C (spush S V)) -> type.\n"
+      "so_lit : sound ev_lit (then s_lit done).\n"
+      "so_var : sound (ev_var L) (then (s_var L) done).\n";
+  for (long k = 1; k <= n; ++k) {
+    const std::string K = std::to_string(k);
+    put(out, {"op", K, " : ", numbered(1, k, " -> ", "tm"), " -> tm.\n"});
+    put(out, {"tup", K, " : ", numbered(1, k, " -> ", "val"), " -> val.\n"});
+    put(out, {"mk", K, " : instr.\n"});
+    put(out, {"ev_op", K, " : ", numbered(1, k, " -> ", "eval E T# V#"), " -> eval E (op", K, " ",
+              numbered(1, k, " ", "T#"), ") (tup", K, " ", numbered(1, k, " ", "V#"), ").\n"});
+    // The code of op_k's subterms, then mk_k: seq (run T1) (... (seq (run Tk) (seq mkK C)) ...).
+    std::string queued = numbered(1, k, " ", "(seq (run T#)");
+    put(out, {"s_op", K, " : step (st E (seq (run (op", K, " ", numbered(1, k, " ", "T#"),
+              ")) C) S) (st E ", queued, " (seq mk", K, " C)",
+              std::string(static_cast<std::size_t>(k), ')'), " S).\n"});
+    // The stack with V1 ... Vk pushed onto S, Vk on top.
+    std::string pushed;
+    put(pushed, {numbered(1, k, "", "(spush "), "S", numbered(1, k, "", " V#)")});
+    put(out, {"s_mk", K, " : step (st E (seq mk", K, " C) ", pushed, ") (st E C (spush S (tup", K,
+              " ", numbered(1, k, " ", "V#"), "))).\n"});
+    // R = R1 ++ Q2, Q2 = R2 ++ Q3, ..., Qk = Rk ++ (then s_mkK done), with Q1 named R.
+    put(out, {"so_op", K, " : "});
+    for (long i = 1; i <= k; ++i) {
+      put(out, {"append R", std::to_string(i), " "});
+      if (i == k)
+        put(out, {"(then s_mk", K, " done)"});
+      else
+        put(out, {"Q", std::to_string(i + 1)});
+      put(out, {" ", i == 1 ? "R" : "Q", i == 1 ? "" : std::to_string(i), " -> "});
+    }
+    put(out, {numbered(1, k, " -> ", "sound D# R#"), " -> sound (ev_op", K, " ",
+              numbered(1, k, " ", "D#"), ") (then s_op", K, " R).\n"});
+  }
+}
+
 // Small ordinary signatures whose cost once grew far faster than their size (bench/run.sh
 // measures each at n and 2n, the two exponential ones at n and n + 2). Each checks OK. The text is
 // kept byte for byte as it was first generated, so that figures stay comparable across versions.
@@ -212,6 +275,8 @@ void rules(long n, std::string& out) {
 //   implicits      c : T A0 ... A(n-1).                  (n implicit parameters)
 //   binders_holes  c : {x0 : nat} ... {x(n-1) : nat} T _ ... _.
 //   rules          derivation-indexed rules with 1..n premises, each with implicit parameters
+//   machine        a compiler's soundness for formers of arity 1..n, rules of up to 2n premises
+//   untyped_binders c : {x1} P x1 -> ... -> {xn} P xn -> type.  (every binder's type reconstructed)
 bool blowup_shape(const std::string& name, long n, std::string& out) {
   auto num = [](long i) { return std::to_string(i); };
   auto compared = [&](std::string_view d) {
@@ -262,6 +327,12 @@ bool blowup_shape(const std::string& name, long n, std::string& out) {
     out += ".\n";
   } else if (name == "rules") {
     rules(n, out);
+  } else if (name == "machine") {
+    machine(n, out);
+  } else if (name == "untyped_binders") {
+    out = "nat : type.\nP : nat -> type.\nc : ";
+    for (long i = 1; i <= n; ++i) put(out, {"{x", num(i), "} P x", num(i), " -> "});
+    out += "type.\n";
   } else {
     return false;
   }
@@ -296,7 +367,10 @@ std::size_t full_check(const std::string& text) {
 int usage() {
   std::fprintf(stderr,
                "usage: check_bench generate DECLS | check_bench shape NAME N | check_bench time "
-               "FILE [RUNS]\n");
+               "FILE [RUNS]\n"
+               "shapes: binders distinct_binders lambdas dependent_spine applied_binders "
+               "guard_dag guard_chain back_chain lam_chain unify_dag unify_chain implicits "
+               "binders_holes rules machine untyped_binders\n");
   return 1;
 }
 

@@ -5,10 +5,10 @@
 # input byte (/usr/bin/time), and the ratio of the full check to lexing+parsing+elaboration of
 # the same file (check_bench, in one process). Then the small shapes that once blew up, each at
 # n and 2n (the exponential guard_dag and unify_dag at n and n + 2, rules at n and n + 1
-# premises), median of 3 runs with peak memory, for the built binary and, when BEFORE names one,
-# for an earlier binary too, whose outputs are compared with the built one's. Writes
-# bench/RESULTS.md and bench/scaling.png. Not part of CI: it takes the better part of an hour
-# with a slow BEFORE binary, and installs gnuplot when it is missing.
+# premises, machine at n and n + 1 formers), median of 3 runs with peak memory, for the built
+# binary and, when BEFORE names one, for an earlier binary too, whose outputs are compared with
+# the built one's. Writes bench/RESULTS.md and bench/scaling.png. Not part of CI: it takes the
+# better part of an hour with a slow BEFORE binary, and installs gnuplot when it is missing.
 #
 #   bench/run.sh [RUNS]        RUNS defaults to 5; BENCH_N overrides n, BENCH_BUILD the build dir
 #   BEFORE=PATH                an earlier sigcheck to measure against on the blow-up shapes
@@ -121,7 +121,7 @@ done
 # the binaries and the sizes, like the scaling runs above. A run over the time limit is stopped
 # and not repeated, and the larger size is then not tried for that binary.
 blowup_sizes="guard_dag=26 guard_chain=8000 back_chain=8000 lam_chain=8000 unify_dag=16
-  unify_chain=4000 implicits=800 binders_holes=800 rules=6"
+  unify_chain=4000 implicits=800 binders_holes=800 rules=6 machine=3 untyped_binders=1000"
 size_of() {
   local s=$1 kv n_of=""
   for kv in $blowup_sizes ${BENCH_BLOWUP:-}; do
@@ -132,7 +132,7 @@ size_of() {
 larger() {
   case $1 in
     guard_dag | unify_dag) echo $(($2 + 2)) ;;
-    rules) echo $(($2 + 1)) ;;
+    rules | machine) echo $(($2 + 1)) ;;
     *) echo $((2 * $2)) ;;
   esac
 }
@@ -181,9 +181,9 @@ cell_mb() {
   awk '{ print $2 }' "$work/runs-$tag" | median | awk '{ printf "%.0f\n", $1 / 1024 }'
 }
 blowup_md=""
-printf '\n%14s %7s %8s %12s %8s %12s %8s %7s\n' shape binary n s MB "2n or n+k" MB ratio
+printf '\n%15s %7s %8s %12s %8s %12s %8s %7s\n' shape binary n s MB "2n or n+k" MB ratio
 for shape in guard_dag guard_chain back_chain lam_chain unify_dag unify_chain implicits \
-  binders_holes rules; do
+  binders_holes rules machine untyped_binders; do
   n1=$(size_of "$shape")
   n2=$(larger "$shape" "$n1")
   rm -f "$work"/runs-* "$work"/over-* "$work"/out-* "$work"/err-* "$work"/status-*
@@ -202,6 +202,7 @@ for shape in guard_dag guard_chain back_chain lam_chain unify_dag unify_chain im
   case $shape in
     guard_dag | unify_dag) step="+2" ;;
     rules) step="+1 premise" ;;
+    machine) step="+1 former" ;;
     *) step="doubling" ;;
   esac
   bytes1=$(stat -c %s "$work/$shape-$n1.sig")
@@ -217,7 +218,7 @@ for shape in guard_dag guard_chain back_chain lam_chain unify_dag unify_chain im
       rt=${rt/inf/-}
       rm=$(awk -v a="$m2" -v b="$m1" 'BEGIN { print (b > 0) ? sprintf("%.2f", a / b) : "-" }')
     fi
-    printf '%14s %7s %8s %12s %8s %12s %8s %7s\n' "$shape" "$b" "$n1" "$s1" "$m1" "$s2" "$m2" "$rt"
+    printf '%15s %7s %8s %12s %8s %12s %8s %7s\n' "$shape" "$b" "$n1" "$s1" "$m1" "$s2" "$m2" "$rt"
     table+="| $b | $s1 | $m1 | $s2 | $m2 | $rt | $rm |"$'\n'
   done
   same=""
@@ -311,9 +312,10 @@ fi
   echo "## Small signatures that blew up"
   echo
   echo "Each shape at n and 2n (guard_dag and unify_dag, exponential by construction, at n and"
-  echo "n + 2; rules at n and n + 1 premises): median wall-clock seconds and median peak resident"
-  echo "memory of 3 runs. A run over $limit s was stopped (\"> $limit s\") and the larger size was"
-  echo "then not tried. A ratio near 2 per doubling is linear, near 4 quadratic."
+  echo "n + 2; rules at n and n + 1 premises; machine at n and n + 1 formers, the new former's rule"
+  echo "having two premises more): median wall-clock seconds and median peak resident memory of 3"
+  echo "runs. A run over $limit s was stopped (\"> $limit s\") and the larger size was then not tried."
+  echo "A ratio near 2 per doubling is linear, near 4 quadratic."
   if [ -n "$before" ]; then
     echo "before: $before_name; after: the built binary, commit $(git -C "$root" rev-parse --short HEAD)."
   else
