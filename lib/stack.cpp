@@ -1,6 +1,13 @@
 #include "stack.h"
 
+#include <fcntl.h>
 #include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #if defined(SIGCHECK_ASAN)
 #include <sanitizer/asan_interface.h>
@@ -91,14 +98,53 @@ void* run_job(void* p) {
 }
 
 std::size_t last_size = 0;
+
+// The process's mapped bytes: the first field of /proc/self/statm, in pages; 0 when unknown.
+std::size_t mapped_bytes() {
+  int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  char buf[64];
+  ssize_t n = ::read(fd, buf, sizeof buf - 1);
+  ::close(fd);
+  std::size_t pages = 0;
+  for (ssize_t i = 0; i < n && buf[i] >= '0' && buf[i] <= '9'; ++i)
+    pages = pages * 10 + static_cast<std::size_t>(buf[i] - '0');
+  return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
 }  // namespace
 
+std::size_t address_space_room() {
+  rlimit lim{};
+  if (::getrlimit(RLIMIT_AS, &lim) != 0 || lim.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+  std::size_t limit = static_cast<std::size_t>(lim.rlim_cur);
+  std::size_t used = mapped_bytes();
+  return limit > used ? limit - used : 0;
+}
+
+std::size_t stack_size_for_room(std::size_t room, std::size_t bytes) {
+  constexpr std::size_t kPage = 4096;
+  if (room == SIZE_MAX) return bytes;
+  std::size_t floor = bytes < kSmallestStack ? bytes : kSmallestStack;
+  std::size_t size = room / 4 / kPage * kPage;
+  if (size < floor) size = floor;
+  return size < bytes ? size : bytes;
+}
+
 void run_on_large_stack(const std::function<void()>& f, std::size_t bytes) {
+#if defined(__GLIBC__) && !defined(SIGCHECK_ASAN)
+  // A new thread's first allocation makes it an arena that reserves 64 MiB of address space
+  // (128 MiB while it aligns it), and each further 64 MiB the same; under an address-space limit
+  // those reservations fail long before the memory is used up, and every allocation then maps
+  // pages of its own. One arena keeps the job on the main heap, which grows in small steps. The
+  // calling thread waits, so there is nobody to contend with for its lock.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   Job job{&f, nullptr};
   pthread_t thread;
   int rc = -1;
   std::size_t floor = bytes < kSmallestStack ? bytes : kSmallestStack;
-  for (std::size_t size = bytes; size >= floor && size > 0; size /= 2) {
+  for (std::size_t size = stack_size_for_room(address_space_room(), bytes);;
+       size = size / 2 > floor ? size / 2 : floor) {
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     rc = pthread_attr_setstacksize(&attr, size);
@@ -108,6 +154,7 @@ void run_on_large_stack(const std::function<void()>& f, std::size_t bytes) {
       last_size = size;
       break;
     }
+    if (size <= floor) break;
   }
   // Running on this thread instead would trade the guard's clean error for a crash on a small
   // stack (ulimit -s), so f does not run at all.

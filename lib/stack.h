@@ -3,6 +3,7 @@
 // and every recursive function calls stack_guard(), which raises ResourceError (not a Failure,
 // so no handler appends to it) when the remaining stack runs low.
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -50,24 +51,35 @@ inline void stack_guard() {
   if (here < detail::stack_limit) detail::stack_guard_slow();
 }
 
-// The checker's stack: deep enough for some 350,000 nested applications in a term, shallow
-// enough that a runaway unfolding is stopped within seconds. Sanitizer builds have frames
-// several times larger.
+// The checker's stack when the address space is not limited: deep enough for some 375,000
+// nested applications in a term, shallow enough that a runaway unfolding is stopped within
+// seconds. Sanitizer builds have frames several times larger.
 #if defined(SIGCHECK_ASAN)
 inline constexpr std::size_t kLargeStack = std::size_t{2} << 30;
 #else
 inline constexpr std::size_t kLargeStack = std::size_t{512} << 20;
 #endif
-// The smallest stack worth running on (some 8,500 nested applications), twice the usual main
-// thread's.
+// The smallest stack worth running on, twice the usual main thread's.
 inline constexpr std::size_t kSmallestStack = std::size_t{16} << 20;
 
-// Runs f on a fresh thread whose stack reserves `bytes` (untouched pages cost nothing) and waits
-// for it. Whatever f throws is rethrown on the calling thread. When `bytes` cannot be had (an
-// address-space limit, ulimit -v), the size is halved until a thread can be made, down to
-// kSmallestStack (or `bytes` when smaller). f never runs on the caller's stack, which may be
-// tiny (ulimit -s): when no size can be had, f does not run and ResourceError("no room for the
-// checker's stack") is thrown.
+// The address space that the process may still map: the soft ulimit -v less what is mapped now;
+// SIZE_MAX when there is no limit.
+std::size_t address_space_room();
+
+// The stack to reserve when `room` bytes of address space are left: at most `bytes`, and a
+// quarter of the room (whole pages) so that the heap keeps three quarters, but not less than
+// kSmallestStack (or `bytes` when smaller). The heap's share never shrinks as the room grows,
+// so an input that checks under one limit checks under every larger one.
+std::size_t stack_size_for_room(std::size_t room, std::size_t bytes = kLargeStack);
+
+// Runs f on a fresh thread whose stack reserves stack_size_for_room(address_space_room(),
+// bytes) (untouched pages cost nothing) and waits for it. Whatever f throws is rethrown on the
+// calling thread. When that size cannot be had after all, it is halved until a thread can be
+// made, down to kSmallestStack (or `bytes` when smaller). f never runs on the caller's stack,
+// which may be tiny (ulimit -s): when no size can be had, f does not run and
+// ResourceError("no room for the checker's stack") is thrown. The job's allocations come from
+// the allocator's main heap, which grows in small steps, not from a per-thread arena that
+// reserves 64 MiB of address space at a time.
 void run_on_large_stack(const std::function<void()>& f, std::size_t bytes = kLargeStack);
 // The stack size of the last thread that run_on_large_stack started; 0 before the first.
 std::size_t last_stack_size();

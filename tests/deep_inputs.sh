@@ -33,12 +33,12 @@ case $case_name in
     last='c (0) : nat' ;;
   applications)
     applications; last='' ;;
-  # Under an address-space limit that the full 512 MiB stack exceeds, the checker runs on the
-  # largest half that it gets (256 MiB here), which the applications need more than 128 MiB of.
+  # Under an address-space limit the checker's stack is a quarter of the room left (some 240
+  # MiB here, not the full 512 MiB), of which the applications need more than 100 MiB.
   limited_memory)
-    applications; last=''; limit='ulimit -v 400000' ;;
+    applications; last=''; limit='ulimit -v 1000000' ;;
   limited_memory_small_stack)  # and the main thread's stack too small for any large frame
-    applications; last=''; limit='ulimit -s 64; ulimit -v 400000' ;;
+    applications; last=''; limit='ulimit -s 64; ulimit -v 1000000' ;;
   no_room_for_stack)  # not even the smallest stack, 16 MiB, fits
     applications; limit='ulimit -v 14000'; expect=no_stack ;;
   identifier)  # a 10^6-byte identifier

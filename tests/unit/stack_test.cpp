@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
+#include <cstdint>
 #include <string>
 
 #include "failure.h"
@@ -71,6 +72,42 @@ TEST(Stack, AStackThatCannotBeHadIsHalved) {
   EXPECT_LT(last_stack_size(), kHuge);
   EXPECT_GE(last_stack_size(), kSmallestStack);
   EXPECT_EQ(kHuge % last_stack_size(), 0u);
+}
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+// Under an address-space limit the stack takes a quarter of the room, within the floor and the
+// size asked for.
+TEST(Stack, TheStackIsAQuarterOfTheRoom) {
+  struct Row {
+    std::size_t room, bytes, stack;
+  };
+  const Row rows[] = {
+      {SIZE_MAX, kLargeStack, kLargeStack},  // no limit
+      {SIZE_MAX, 8 * kMiB, 8 * kMiB},
+      {0, kLargeStack, kSmallestStack},          // no room: the floor, which then fails
+      {40 * kMiB, kLargeStack, kSmallestStack},  // a quarter below the floor
+      {100 * kMiB, kLargeStack, 25 * kMiB},
+      {100 * kMiB + 5, kLargeStack, 25 * kMiB},  // whole pages
+      {380 * kMiB, kLargeStack, 95 * kMiB},
+      {16384 * kMiB, kLargeStack, kLargeStack},  // a quarter above the largest
+      {40 * kMiB, 8 * kMiB, 8 * kMiB},           // a size below the floor stays
+      {0, 8 * kMiB, 8 * kMiB},
+      {400 * kMiB, 64 * kMiB, 64 * kMiB},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(stack_size_for_room(r.room, r.bytes), r.stack) << r.room << " " << r.bytes;
+}
+
+// What the stack leaves of the room never shrinks as the room grows (looked at every 16 KiB:
+// the stack grows a page per four of room), so a run that fits under a limit fits under more.
+TEST(Stack, TheHeapsShareGrowsWithTheRoom) {
+  std::size_t last = 0;
+  for (std::size_t room = kSmallestStack; room <= 3 * kLargeStack * 4; room += 16 << 10) {
+    std::size_t heap = room - stack_size_for_room(room);
+    ASSERT_GE(heap, last) << room;
+    last = heap;
+  }
 }
 
 // No stack at all (here: one too small for any thread): the job does not run.
