@@ -65,14 +65,26 @@ bool uncapturable_now(const Tm& n) {
 
 // One substitution asks this at every subterm, about the same n. The answer is kept with n
 // (held, so its address is not reused) until a text without live binders gains one; an answer
-// "capturable" that turned stale only costs a walk.
+// "capturable" that turned stale only costs a walk. The outermost substitution lets go of n when
+// it returns, so that no value stays held (and its binders counted live) past it.
+struct LastAnswer {
+  Tm n;
+  std::uint64_t births = 0;
+  bool answer = false;
+};
+thread_local LastAnswer last;
+thread_local int substitution_depth = 0;
+
+struct SubstitutionScope {
+  SubstitutionScope() { ++substitution_depth; }
+  ~SubstitutionScope() {
+    if (--substitution_depth == 0) last = LastAnswer();
+  }
+  SubstitutionScope(const SubstitutionScope&) = delete;
+  SubstitutionScope& operator=(const SubstitutionScope&) = delete;
+};
+
 bool uncapturable(const Tm& n) {
-  struct Last {
-    Tm n;
-    std::uint64_t births = 0;
-    bool answer = false;
-  };
-  thread_local Last last;
   if (last.n.node() == n.node() && last.births == Sym::births()) return last.answer;
   last.answer = uncapturable_now(n);
   last.n = n;
@@ -433,6 +445,11 @@ class NodeMemo {
 struct SubstMemo::Impl {
   Impl* outer;
   bool tm_solution;  // n at a for x; otherwise the type s for x
+  // The solution and its index, held: while the memo lives their addresses name them and no
+  // other node, so comparing addresses compares the very values.
+  Tm n;
+  Tp s;
+  WeakTp a;
   const void* solution;
   const void* index;
   Id x;
@@ -510,6 +527,9 @@ const T* memo_find(const NodeMemo<T>& map, const T& t) {
 SubstMemo::SubstMemo(const Tm& n, const WeakTp& a, const Id& x, const TermNames* names)
     : impl_(new Impl{current_memo,
                      true,
+                     n,
+                     Tp(),
+                     a,
                      n.node(),
                      a.node(),
                      x,
@@ -521,6 +541,9 @@ SubstMemo::SubstMemo(const Tm& n, const WeakTp& a, const Id& x, const TermNames*
 SubstMemo::SubstMemo(const Tp& s, const Id& x, const TermNames* names)
     : impl_(new Impl{current_memo,
                      false,
+                     Tm(),
+                     s,
+                     WeakTp(),
                      s.node(),
                      nullptr,
                      x,
@@ -559,8 +582,11 @@ void TermNames::add(const Tp& t) { walk(nullptr, &t); }
 
 void TermNames::walk(const Tm* m0, const Tp* t0) {
   using W = Walk;
-  std::vector<W::Item> todo;
-  std::vector<Sym> bound;  // the texts whose scope count is raised, to undo them
+  // Borrowed: every entry of a context is walked once, and most walks are short.
+  Borrowed<W::Item> todo_list;
+  Borrowed<Sym> bound_list;
+  std::vector<W::Item>& todo = *todo_list;
+  std::vector<Sym>& bound = *bound_list;  // the texts whose scope count is raised, to undo them
   todo.push_back(m0 ? W::tm(*m0) : W::tp(*t0));
   const std::size_t gens0 = gens_in_.size(), names0 = names_in_.size(),
                     binders0 = binders_in_.size();
@@ -1072,6 +1098,7 @@ Tm h_sub_feed_spine(const Spine& sp0, const Tm& m0, const WeakTp& w0) {
 
 Tm h_sub_in_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
   stack_guard();
+  SubstitutionScope scope;
   if (x.is_placeholder()) {
     if constexpr (debug_hsub) put_line("h_sub " + what_tm(n, a, x, m));
     return m;
@@ -1098,6 +1125,7 @@ Tm h_sub_in_tm(const Tm& n, const WeakTp& a, const Id& x, const Tm& m) {
 
 Tp h_sub_in_tp(const Tm& n, const WeakTp& a, const Id& x, const Tp& t) {
   stack_guard();
+  SubstitutionScope scope;
   if (x.is_placeholder()) {
     if constexpr (debug_hsub) put_line("h_sub " + what_tp(n, a, x, t));
     return t;
