@@ -577,6 +577,11 @@ struct TermNames::Walk {
   static Item tp(const Tp& t) { return {Op::Tp, &t}; }
 };
 
+TermNames::Gathered& TermNames::gathered() {
+  if (!in_) in_ = std::make_unique<Gathered>();
+  return *in_;
+}
+
 void TermNames::add(const Tm& m) { walk(&m, nullptr); }
 void TermNames::add(const Tp& t) { walk(nullptr, &t); }
 
@@ -588,18 +593,18 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
   std::vector<W::Item>& todo = *todo_list;
   std::vector<Sym>& bound = *bound_list;  // the texts whose scope count is raised, to undo them
   todo.push_back(m0 ? W::tm(*m0) : W::tp(*t0));
-  const std::size_t gens0 = gens_in_.size(), names0 = names_in_.size(),
-                    binders0 = binders_in_.size();
+  Gathered& in = gathered();
+  const std::size_t gens0 = in.gens.size(), names0 = in.names.size(), binders0 = in.binders.size();
   std::size_t visits = 0;
   auto head = [&](const Id& h) {
-    if (h.is_gen()) gens_in_.push_back(h.sym());
-    if (h.is_name() && h.sym().scope() == 0) names_in_.push_back(h.sym());
+    if (h.is_gen()) in.gens.push_back(h.sym());
+    if (h.is_name() && h.sym().scope() == 0) in.names.push_back(h.sym());
   };
   // Every binder counts for capture (a Gen one too, which no real term has); only a Name one
   // hides Name heads beneath it.
   auto bind = [&](const Id& y, std::vector<W::Item>& items) {
     if (y.is_placeholder()) return;
-    binders_in_.push_back(y.sym());
+    in.binders.push_back(y.sym());
     if (y.is_name()) items.push_back({W::Op::Unbind, &y});
   };
   bool complete = true;
@@ -652,22 +657,23 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
   }
   for (Sym y : bound) --y.scope();
   if (complete) return;
-  gens_in_.resize(gens0);
-  names_in_.resize(names0);
-  binders_in_.resize(binders0);
+  in.gens.resize(gens0);
+  in.names.resize(names0);
+  in.binders.resize(binders0);
   exact_ = false;
   walk_graph(m0, t0);
 }
 
 void TermNames::walk_graph(const Tm* m0, const Tp* t0) {
+  Gathered& in = gathered();
   std::unordered_set<const void*> seen;
   std::vector<const Tm*> tms;
   std::vector<const Tp*> tps;
   if (m0) tms.push_back(m0);
   if (t0) tps.push_back(t0);
   auto head = [&](const Id& h) {
-    if (h.is_gen()) gens_in_.push_back(h.sym());
-    if (h.is_name()) names_in_.push_back(h.sym());
+    if (h.is_gen()) in.gens.push_back(h.sym());
+    if (h.is_name()) in.names.push_back(h.sym());
   };
   while (!tms.empty() || !tps.empty()) {
     if (!tps.empty()) {
@@ -675,7 +681,7 @@ void TermNames::walk_graph(const Tm* m0, const Tp* t0) {
       tps.pop_back();
       if (t->shared() && !seen.insert(t->node()).second) continue;
       if (t->is_pi()) {
-        if (t->binder().is_name()) binders_in_.push_back(t->binder().sym());
+        if (t->binder().is_name()) in.binders.push_back(t->binder().sym());
         tps.push_back(&t->domain());
         tps.push_back(&t->pi_body());
       } else if (t->is_family_app()) {
@@ -688,7 +694,7 @@ void TermNames::walk_graph(const Tm* m0, const Tp* t0) {
     tms.pop_back();
     if (m->shared() && !seen.insert(m->node()).second) continue;
     if (m->is_lam()) {
-      if (!m->binder().is_placeholder()) binders_in_.push_back(m->binder().sym());
+      if (!m->binder().is_placeholder()) in.binders.push_back(m->binder().sym());
       tms.push_back(&m->body());
       continue;
     }
@@ -818,11 +824,13 @@ std::uint64_t bloom_of(const Texts* t) {
 }  // namespace
 
 void TermNames::seal() {
-  if (!gens_in_.empty()) {
+  if (!in_) return;
+  Gathered& in = *in_;
+  if (!in.gens.empty()) {
     std::uint32_t lo = UINT32_MAX, hi = 0;
     std::vector<std::uint32_t> numbers;
-    numbers.reserve(gens_in_.size());
-    for (Sym s : gens_in_) {
+    numbers.reserve(in.gens.size());
+    for (Sym s : in.gens) {
       const std::uint32_t n = gen_numbers.of(s);
       numbers.push_back(n);
       lo = std::min(lo, n);
@@ -838,11 +846,9 @@ void TermNames::seal() {
       g->count += static_cast<std::uint32_t>(__builtin_popcountll(w));
     gens_ = unite_gens(gens_, Rc<Gens>(g));
   }
-  if (!names_in_.empty()) names_ = unite_texts(names_, texts_of(names_in_));
-  if (!binders_in_.empty()) binders_ = unite_texts(binders_, texts_of(binders_in_));
-  std::vector<Sym>().swap(gens_in_);
-  std::vector<Sym>().swap(names_in_);
-  std::vector<Sym>().swap(binders_in_);
+  if (!in.names.empty()) names_ = unite_texts(names_, texts_of(in.names));
+  if (!in.binders.empty()) binders_ = unite_texts(binders_, texts_of(in.binders));
+  in_.reset();
   names_bloom_ = bloom_of(names_.get());
   binders_bloom_ = bloom_of(binders_.get());
 }

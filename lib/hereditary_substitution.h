@@ -7,6 +7,7 @@
 // only. Fresh names come from nextz, in the orders stated per function; they are visible in
 // the output. Every function calls stack_guard() as it recurses.
 
+#include <memory>
 #include <vector>
 
 #include "ast.h"
@@ -113,8 +114,6 @@ class TermNames {
   void walk_graph(const Tm* m, const Tp* t);
   bool binds_one_of(const Texts* texts, std::uint64_t bloom) const;
   bool binds_a_gen_of(const Gens* gens) const;
-  // Gathered by add(), turned into the sets by seal().
-  std::vector<Sym> gens_in_, names_in_, binders_in_;
   // The sealed sets; null when empty.
   Rc<Gens> gens_;
   Rc<Texts> names_, binders_;
@@ -122,6 +121,13 @@ class TermNames {
   // answered by them.
   std::uint64_t gens_bloom_ = 0, names_bloom_ = 0, binders_bloom_ = 0;
   bool exact_ = true;
+  // What add() gathers and seal() turns into the sets; gone once sealed, so that the names
+  // kept with every context entry stay small.
+  struct Gathered {
+    std::vector<Sym> gens, names, binders;
+  };
+  std::unique_ptr<Gathered> in_;
+  Gathered& gathered();
 };
 
 // Whether substituting a solution for the metavariable Gen u into a target returns the target

@@ -31,8 +31,10 @@ namespace sigcheck {
 // and copies none.
 struct EntryBox : Node {
   explicit EntryBox(CtxEntry e) : Node(&delete_as<EntryBox>), entry(std::move(e)) {}
+  // Not part of the entry's value. First, beside the count: a solution's pass over a context
+  // reads the two and little else of most entries.
+  mutable std::optional<TermNames> names;
   const CtxEntry entry;
-  mutable std::optional<TermNames> names;  // not part of the entry's value
 };
 
 struct CtxCell : Node {
@@ -53,6 +55,10 @@ struct CtxCell : Node {
   std::uint64_t bound;
   std::uint64_t var_bound;
   std::uint32_t depth;
+  // Copied from a CtxUvar entry, so that a solution's pass finds the metavariable's own entry,
+  // and passes over unsolved ones, without reading the entries.
+  bool is_uvar;
+  Sym uvar_text;
 };
 
 namespace {
@@ -171,6 +177,8 @@ CtxCell::CtxCell(Rc<EntryBox> b, Rc<CtxCell> n)
     : Node(&delete_as<CtxCell>), box(std::move(b)), next(std::move(n)) {
   const CtxEntry& entry = box->entry;
   CtxCell* older = next.get();
+  is_uvar = entry.kind == EntryKind::CtxUvar;
+  if (is_uvar) uvar_text = entry.text;
   const bool is_var = entry.kind == EntryKind::CtxFree ||
                       (entry.kind == EntryKind::CtxRegular && entry.id.is_name());
   const bool is_solved = entry.kind == EntryKind::CtxUvar && entry.res.is_resolved();
@@ -701,8 +709,8 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   CellList list;
   std::vector<CtxCell*>& cells = *list;
   for (CtxCell* c = CtxAccess::top(ctx); c; c = c->next.get()) {
-    const CtxEntry& e = c->box->entry;
-    if (e.kind == EntryKind::CtxUvar && e.text == us) {
+    if (c->is_uvar && c->uvar_text == us) {
+      const CtxEntry& e = c->box->entry;
       if (e.res.is_resolved())
         fail("tcc100: Already resolved metavar " + e.text.str() + " as " + ds_uvar_res(e.res) +
              "\n when attempting to resolve " + u + " as " + ds_uvar_res(res));
@@ -723,17 +731,18 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   Ctx out;
   bool sharing = true;
   for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
-    const EntryBox& box = *(*it)->box.get();
+    CtxCell* c = *it;
+    const bool own = c->is_uvar && c->uvar_text == us;
+    // An unsolved metavariable's entry holds no term to substitute into.
+    const bool bare = c->is_uvar && !own && c->solved != c;
+    if (bare || (!own && judge_by_names && keeps(entry_names(*c->box.get())))) {
+      out = sharing ? CtxAccess::of(c) : CtxAccess::push(out, c->box);
+      continue;
+    }
+    const EntryBox& box = *c->box.get();
     const CtxEntry& e = box.entry;
     // The rewritten fields first; the entry is copied only when one of them changed.
     Rewritten n{e.tp, e.tp2, e.tm, e.tm2, e.res};
-    const bool own = e.kind == EntryKind::CtxUvar && e.text == us;
-    // An unsolved metavariable's entry holds no term to substitute into.
-    const bool bare = e.kind == EntryKind::CtxUvar && !own && !e.res.is_resolved();
-    if (bare || (!own && judge_by_names && keeps(entry_names(box)))) {
-      out = sharing ? CtxAccess::of(*it) : CtxAccess::push(out, (*it)->box);
-      continue;
-    }
     // Only rewritten entries need the names drawn, and only when judged by names.
     std::optional<DrawRecord> drawn;
     if (judge_by_names && !own) drawn.emplace();
