@@ -608,33 +608,6 @@ std::pair<Tp, int> check_kind_or_type(const Tp& a, const SigPair& sig) {
   return {b, static_cast<int>(imps.size())};
 }
 
-std::pair<Ctx, std::pair<Tp, Implicits>> abstract_implicit_tp(const Ctx& ctx, const Tp& a,
-                                                              const Implicits& imps,
-                                                              const SigPair& sig) {
-  Implicits acc = imps;
-  auto [ctx1, a1] = abs_tp(ctx, a, acc, sig);
-  return {ctx1, {a1, std::move(acc)}};
-}
-
-std::pair<Ctx, std::pair<Tm, Implicits>> abstract_implicit_tm(const Ctx& ctx, const Tm& m,
-                                                              const Tp& a, const Implicits& imps,
-                                                              const SigPair& sig) {
-  Implicits acc = imps;
-  auto [ctx1, m1] = abs_tm(ctx, m, a, acc, sig);
-  return {ctx1, {m1, std::move(acc)}};
-}
-
-std::pair<Ctx, std::pair<Spine, Implicits>> abstract_implicit_spine(const Ctx& ctx, const Spine& sp,
-                                                                    const Tp& t,
-                                                                    const Implicits& imps,
-                                                                    const SigPair& sig) {
-  Implicits acc = imps;
-  std::vector<Tm> out;
-  out.reserve(sp.size());
-  Ctx ctx1 = abs_spine(ctx, sp, t, acc, out, sig);
-  return {ctx1, {Spine(std::move(out)), std::move(acc)}};
-}
-
 // ----- Checking a signature -----
 
 Signature typecheckSig(const Signature& sig) {

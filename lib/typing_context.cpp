@@ -291,12 +291,6 @@ Assump Assump::push(Assumption a) const {
   return Assump(Rc<AssumpCell>(new AssumpCell(std::move(a), cell_)));
 }
 
-std::size_t Assump::size() const {
-  std::size_t n = 0;
-  for (const AssumpCell* c = cell_.get(); c; c = c->next.get()) ++n;
-  return n;
-}
-
 bool operator==(const Assump& a, const Assump& b) {
   auto i = a.begin(), j = b.begin();
   for (; i != a.end() && j != b.end(); ++i, ++j) {
@@ -664,9 +658,6 @@ Tm subst_uvar_in_tm(const UvarRes& res, const Id& u, const Tm& m) {
 }
 Tp subst_uvar_in_tp(const UvarRes& res, const Id& u, const Tp& t) {
   return UvarSubst(res, u).tp(t);
-}
-UvarRes subst_uvar_in_uvar(const UvarRes& res, const Id& u, const UvarRes& r) {
-  return UvarSubst(res, u).uvar(r);
 }
 
 Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
