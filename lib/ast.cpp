@@ -5,6 +5,7 @@
 #include <new>
 
 #include "failure.h"
+#include "open_table.h"
 #include "stack.h"
 
 namespace sigcheck {
@@ -45,6 +46,7 @@ std::uint64_t text_hash(std::string_view s) {
 template <class Rec>
 class SymTable {
  public:
+  // The table starts at 2^14 slots: an input of any size interns a few thousand texts.
   SymTable() : slots_(std::size_t{1} << 14) {}
 
   // The record of text, made by `make` (text, hash) on first sight. A small direct-mapped
@@ -55,49 +57,24 @@ class SymTable {
   const Rec* find_or_add(std::string_view text, Make&& make) {
     const std::uint64_t h = text_hash(text);
     Slot& recent = recent_[h & (kRecent - 1)];
-    if (recent.rec && recent.hash == h && recent.rec->text == text) return recent.rec;
-    recent = Slot{h, lookup(text, h, make)};
+    if (recent.rec && recent.h == h && recent.rec->text == text) return recent.rec;
+    auto [slot, found] =
+        slots_.insert(h, [&](const Slot& s) { return s.h == h && s.rec->text == text; });
+    if (!found) slot = Slot{h, make(text, h)};
+    recent = slot;
     return recent.rec;
   }
 
  private:
   struct Slot {
-    std::uint64_t hash;
-    const Rec* rec;  // null: free
+    std::uint64_t h = 0;
+    const Rec* rec = nullptr;  // null: free
+    bool free() const { return !rec; }
+    std::uint64_t hash() const { return h; }
   };
   static constexpr std::size_t kRecent = 4096;
 
-  template <class Make>
-  const Rec* lookup(std::string_view text, std::uint64_t h, Make& make) {
-    std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-      const Slot& slot = slots_[i];
-      if (!slot.rec) break;
-      if (slot.hash == h && slot.rec->text == text) return slot.rec;
-    }
-    if (2 * (used_ + 1) > slots_.size()) grow();
-    mask = slots_.size() - 1;
-    std::size_t i = h & mask;
-    while (slots_[i].rec) i = (i + 1) & mask;
-    slots_[i] = Slot{h, make(text, h)};
-    ++used_;
-    return slots_[i].rec;
-  }
-
-  void grow() {
-    std::vector<Slot> old(slots_.size() * 2);
-    old.swap(slots_);
-    const std::size_t mask = slots_.size() - 1;
-    for (const Slot& s : old) {
-      if (!s.rec) continue;
-      std::size_t i = s.hash & mask;
-      while (slots_[i].rec) i = (i + 1) & mask;
-      slots_[i] = s;
-    }
-  }
-
-  std::vector<Slot> slots_;
-  std::size_t used_ = 0;
+  OpenTable<Slot> slots_;
   Slot recent_[kRecent] = {};
 };
 

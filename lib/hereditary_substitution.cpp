@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "borrowed.h"
 #include "failure.h"
 #include "flags.h"
+#include "open_table.h"
 #include "stack.h"
 #include "uid.h"
 
@@ -113,43 +115,6 @@ Tp rebuild_family_app(const Tp& orig, const Id& head, const Spine& sp) {
   if (head == orig.head() && sp.same_node(orig.spine())) return orig;
   return mk_family_app(head, sp);
 }
-
-// A list lent to one walk and given back, with its capacity, when the walk ends: the chain
-// walks run millions of times and would otherwise allocate each time. Walks nest; each borrows
-// a list of its own.
-template <class T>
-class Borrowed {
- public:
-  Borrowed() {
-    auto& s = spare();
-    if (s.empty()) {
-      list_ = new std::vector<T>();
-    } else {
-      list_ = s.back();
-      s.pop_back();
-    }
-  }
-  ~Borrowed() {
-    list_->clear();
-    spare().push_back(list_);
-  }
-  Borrowed(const Borrowed&) = delete;
-  Borrowed& operator=(const Borrowed&) = delete;
-  std::vector<T>& operator*() { return *list_; }
-
- private:
-  struct Spare {
-    std::vector<std::vector<T>*> lists;
-    ~Spare() {
-      for (auto* l : lists) delete l;
-    }
-  };
-  static std::vector<std::vector<T>*>& spare() {
-    thread_local Spare s;
-    return s.lists;
-  }
-  std::vector<T>* list_;
-};
 
 // One link of a lambda chain: the lambda that link received, and the binder of its result
 // (a fresh name when the link renamed a capturing binder).
@@ -381,48 +346,30 @@ template <class T>
 class NodeMemo {
  public:
   const T* find(const T& from) const {
-    if (slots_.empty()) return nullptr;
     const void* key = from.node();
-    for (std::size_t i = slot(key);; i = (i + 1) & (slots_.size() - 1)) {
-      const Slot& s = slots_[i];
-      if (!s.key) return nullptr;
-      if (s.key == key) return &s.to;
-    }
+    const Slot* s = slots_.find(hash_of(key), [&](const Slot& s) { return s.key == key; });
+    return s ? &s->to : nullptr;
   }
   // Keeps the first result recorded for a node.
   void add(const T& from, const T& to) {
-    if (2 * (used_ + 1) > slots_.size()) grow();
     const void* key = from.node();
-    std::size_t i = slot(key);
-    for (; slots_[i].key; i = (i + 1) & (slots_.size() - 1))
-      if (slots_[i].key == key) return;
-    slots_[i] = Slot{key, from, to};
-    ++used_;
+    auto [s, found] = slots_.insert(hash_of(key), [&](const Slot& s) { return s.key == key; });
+    if (!found) s = Slot{key, from, to};
   }
 
  private:
+  static std::uint64_t hash_of(const void* key) {
+    auto h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
+    h *= 0x9E3779B97F4A7C15ull;
+    return h >> 20;
+  }
   struct Slot {
     const void* key = nullptr;
     T from, to;
+    bool free() const { return !key; }
+    std::uint64_t hash() const { return hash_of(key); }
   };
-  std::size_t slot(const void* key) const {
-    auto h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
-    h *= 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(h >> 20) & (slots_.size() - 1);
-  }
-  void grow() {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.clear();
-    slots_.resize(old.empty() ? 64 : 2 * old.size());
-    for (Slot& s : old) {
-      if (!s.key) continue;
-      std::size_t i = slot(s.key);
-      while (slots_[i].key) i = (i + 1) & (slots_.size() - 1);
-      slots_[i] = std::move(s);
-    }
-  }
-  std::vector<Slot> slots_;
-  std::size_t used_ = 0;
+  OpenTable<Slot> slots_{64};
 };
 
 }  // namespace

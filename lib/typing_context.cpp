@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "borrowed.h"
 #include "failure.h"
 #include "flags.h"
 #include "hereditary_substitution.h"
@@ -112,42 +113,6 @@ Sym binding_text(const CtxEntry& e) { return e.kind == EntryKind::CtxFree ? e.te
 
 // The binding chain: from a cell's nearest binding, the one older than that.
 CtxCell* next_binding(CtxCell* c) { return c->next ? c->next->binding : nullptr; }
-
-// A list of cells lent to one walk and given back, with its capacity, when the walk ends: the
-// walks over a context run millions of times and would otherwise allocate each time. Walks may
-// nest; each borrows a list of its own.
-class CellList {
- public:
-  CellList() {
-    if (spare().empty()) {
-      list_ = new std::vector<CtxCell*>();
-    } else {
-      list_ = spare().back();
-      spare().pop_back();
-    }
-  }
-  ~CellList() {
-    list_->clear();
-    spare().push_back(list_);
-  }
-  CellList(const CellList&) = delete;
-  CellList& operator=(const CellList&) = delete;
-  std::vector<CtxCell*>& operator*() { return *list_; }
-  std::vector<CtxCell*>* operator->() { return list_; }
-
- private:
-  struct Spare {
-    std::vector<std::vector<CtxCell*>*> lists;
-    ~Spare() {
-      for (auto* l : lists) delete l;
-    }
-  };
-  static std::vector<std::vector<CtxCell*>*>& spare() {
-    thread_local Spare s;
-    return s.lists;
-  }
-  std::vector<CtxCell*>* list_;
-};
 
 }  // namespace
 
@@ -435,7 +400,7 @@ WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig) {
 }
 
 Ctx remove_first_name(const Ctx& ctx, const Id& x) {
-  CellList newer;
+  Borrowed<CtxCell*> newer;
   for (CtxCell* c = CtxAccess::top(ctx); c; c = c->next.get()) {
     if (c->entry.kind == EntryKind::CtxRegular && c->entry.id == x) {
       Ctx out = CtxAccess::of(c->next.get());
@@ -667,7 +632,7 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   const Sym us = Sym::intern(u);
   // Newest first: a second solution is refused before anything is substituted.
   bool found = false;
-  CellList list;
+  Borrowed<CtxCell*> list;
   std::vector<CtxCell*>& cells = *list;
   for (CtxCell* c = CtxAccess::top(ctx); c; c = c->next.get()) {
     const CtxEntry& e = c->entry;
@@ -768,7 +733,7 @@ void solved_uvars(const Ctx& ctx, std::vector<CtxCell*>& out) {
 template <class T>
 T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
   if (!CtxAccess::top(ctx) || !CtxAccess::top(ctx)->solved) return t;
-  CellList solved;
+  Borrowed<CtxCell*> solved;
   solved_uvars(ctx, *solved);
   T out = t;
   if (solved->size() < kManySolutions) {
