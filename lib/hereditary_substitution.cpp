@@ -13,6 +13,7 @@
 #include "failure.h"
 #include "flags.h"
 #include "open_table.h"
+#include "run.h"
 #include "stack.h"
 #include "uid.h"
 
@@ -66,12 +67,7 @@ bool uncapturable_now(const Tm& n) {
 // (held, so its address is not reused) until a text without live binders gains one; an answer
 // "capturable" that turned stale only costs a walk.
 bool uncapturable(const Tm& n) {
-  struct Last {
-    Tm n;
-    std::uint64_t births = 0;
-    bool answer = false;
-  };
-  thread_local Last last;
+  detail::CaptureAnswer& last = run_state.uncapturable;
   if (last.n.node() == n.node() && last.births == Sym::births()) return last.answer;
   last.answer = uncapturable_now(n);
   last.n = n;
@@ -81,7 +77,7 @@ bool uncapturable(const Tm& n) {
 
 // The one-binder weak type that feeding uses to expand a head-spine.
 const WeakTp& base_arrow() {
-  static const WeakTp* w = new WeakTp(mk_warrow(mk_wbase(), mk_wbase()));
+  static const WeakTp* w = new WeakTp(mk_wbase_arrow());
   return *w;
 }
 
@@ -392,7 +388,7 @@ struct SubstMemo::Impl {
 
 namespace {
 
-thread_local SubstMemo::Impl* current_memo = nullptr;
+SubstMemo::Impl*& current_memo = run_state.current_memo;
 
 // The memo that serves this call: the newest one, when it is for this very substitution and
 // the target is shared (a node with one handle cannot be met again). Traces would show the

@@ -7,6 +7,7 @@
 #include "failure.h"
 #include "flags.h"
 #include "hereditary_substitution.h"
+#include "run.h"
 #include "stack.h"
 #include "uid.h"
 #include "unification.h"
@@ -169,11 +170,12 @@ struct AbsMemo {
 
 constexpr std::size_t kQuietWalks = 256;
 
-thread_local AbsMemo* abs_memo_owner = nullptr;
+constexpr RunPointer<AbsMemo, &RunState::abs_memo> abs_memo_owner{};
 
 // The memo, once it has started; null before.
 AbsMemo* memo_on() {
-  return abs_memo_owner && abs_memo_owner->walks > kQuietWalks ? abs_memo_owner : nullptr;
+  AbsMemo* m = abs_memo_owner;
+  return m && m->walks > kQuietWalks ? m : nullptr;
 }
 
 bool id_less(const Id& a, const Id& b) {

@@ -7,6 +7,7 @@
 #include "failure.h"
 #include "flags.h"
 #include "hereditary_substitution.h"
+#include "run.h"
 #include "uid.h"
 
 namespace sigcheck {
@@ -49,49 +50,8 @@ struct CtxCell : Node {
 
 namespace {
 
-// The live binding cells of one text.
-struct TextBindings {
-  std::uint32_t live = 0;     // how many cells bind the text
-  std::uint32_t gen = 0;      // how many of them are a metavariable's type entry (bind a Gen)
-  CtxCell* newest = nullptr;  // the newest of them, or null when there is none
-};
-
-// The rows of the texts, by their serial numbers; a text past the rows made so far has not been
-// bound. One array for all texts, so that a lookup costs a bound check and one load more than a
-// field of the text would. Never freed: contexts may live until the process ends. Like the
-// texts' table and the reference counts, it assumes one thread at a time.
-class BindingTable {
- public:
-  // The row of s, made if need be.
-  TextBindings& of(Sym s) {
-    if (s.serial() >= size_) grow(s.serial());
-    return rows_[s.serial()];
-  }
-  // The row of s, which a binding of s has made.
-  TextBindings& made(Sym s) {
-    assert(s.serial() < size_ && "BindingTable: no row for a text that a cell binds");
-    return rows_[s.serial()];
-  }
-  // Null for a text past the rows.
-  const TextBindings* find(Sym s) const {
-    return s.serial() < size_ ? &rows_[s.serial()] : nullptr;
-  }
-
- private:
-  void grow(std::uint32_t serial) {
-    std::size_t n = std::max<std::size_t>(2 * size_, 1024);
-    while (n <= serial) n *= 2;
-    auto* rows = new TextBindings[n];
-    std::copy(rows_, rows_ + size_, rows);
-    delete[] rows_;
-    rows_ = rows;
-    size_ = n;
-  }
-  TextBindings* rows_ = nullptr;
-  std::size_t size_ = 0;
-};
-
-BindingTable bindings;
+// The binding table (run.h) of the run.
+BindingTable& bindings = run_state.bindings;
 
 }  // namespace
 

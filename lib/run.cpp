@@ -1,0 +1,19 @@
+#include "run.h"
+
+namespace sigcheck {
+
+// Constant-initialised, so it is ready before any static initialisation uses it.
+constinit RunStorage run_storage;
+
+FreshRun::FreshRun() { std::swap(outer_, run_state); }
+
+FreshRun::~FreshRun() {
+  // The handles that the state keeps go first, while their run is still installed: freeing
+  // them releases nodes into its pool and cells from its binding rows.
+  run_state.last_shown = Ctx();
+  run_state.uncapturable = detail::CaptureAnswer();
+  std::swap(outer_, run_state);
+  // outer_, now this run's state, frees the texts, the pool's blocks and the rows.
+}
+
+}  // namespace sigcheck
