@@ -184,6 +184,7 @@ T* shared_node(Args&&... args) {
 }  // namespace
 
 void* Node::operator new(std::size_t size) {
+  if constexpr (!kPoolNodes) ++run_state.live_nodes;
   if (!kPoolNodes || size > kMaxPooled) return ::operator new(size);
   const std::size_t c = size_class(size);
   NodePool& pool = run_state.pool;
@@ -201,6 +202,7 @@ void* Node::operator new(std::size_t size) {
 
 void Node::operator delete(void* p, std::size_t size) noexcept {
   if (!p) return;
+  if constexpr (!kPoolNodes) --run_state.live_nodes;
   if (!kPoolNodes || size > kMaxPooled) {
     ::operator delete(p);
     return;

@@ -172,9 +172,12 @@ struct RunState {
   // Texts: the table is made at the first intern. Sym::births() counts here.
   std::unique_ptr<detail::SymTable, detail::SymTableDeleter> syms;
   std::uint64_t binder_births = 0;
-  // Nodes, and the nodes waiting to be freed while a release runs.
+  // Nodes, and the nodes waiting to be freed while a release runs. Under AddressSanitizer,
+  // where every node is an allocation of its own, the nodes made minus those freed: a run that
+  // ends with some left has let one outlive it, and stops the program.
   detail::NodePool pool;
   detail::WorkList* pending = nullptr;
+  std::int64_t live_nodes = 0;
   // Fresh names.
   std::uint64_t uid_counter = 1;
   std::uint64_t uid_draws = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "context_print.h"
+#include "stack.h"
 #include "start.h"
 #include "support.h"
 #include "typing_context.h"
@@ -84,6 +85,22 @@ TEST(Run, EachCheckIsARunOfItsOwn) {
   EXPECT_EQ(uid_draws, draws);
   EXPECT_EQ(nextz(), "z_12");
 }
+
+#if defined(SIGCHECK_ASAN)
+// Under AddressSanitizer a run that ends while one of its nodes is still held stops the program
+// (the pool, which would hide the use after the run, is off there).
+TEST(RunDeathTest, ANodeThatOutlivesItsRunStopsTheProgram) {
+  EXPECT_DEATH(
+      {
+        Tm kept;
+        {
+          FreshRun run;
+          kept = mk_var(N("x"));
+        }
+      },
+      "nodes outlive their run");
+}
+#endif
 
 }  // namespace
 }  // namespace sigcheck
