@@ -357,12 +357,8 @@ std::size_t front_end(const std::string& text) {
   return sigcheck::elaborateDec(tree).size();
 }
 
-// Each run starts from the start-up state, so every run draws the same fresh names.
-std::size_t full_check(const std::string& text) {
-  sigcheck::reset_uid_counter();
-  sigcheck::reset_last_shown_ctx();
-  return sigcheck::check_text(text).size();
-}
+// Each check is a fresh run, so every run draws the same fresh names.
+std::size_t full_check(const std::string& text) { return sigcheck::check_text(text).size(); }
 
 int usage() {
   std::fprintf(stderr,

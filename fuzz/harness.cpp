@@ -5,8 +5,6 @@
 #include "failure.h"
 #include "stack.h"
 #include "start.h"
-#include "typing_context.h"
-#include "uid.h"
 
 namespace sigcheck::fuzz {
 
@@ -19,9 +17,6 @@ constexpr std::size_t kFuzzStack = std::size_t{64} << 20;
 }  // namespace
 
 void check_one(const std::string& text) {
-  // The counter, and with it the previous input's reserved "z_N"/"u_N" texts.
-  reset_uid_counter();
-  reset_last_shown_ctx();
   run_on_large_stack(
       [&] {
         try {

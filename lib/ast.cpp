@@ -5,16 +5,18 @@
 #include <new>
 
 #include "failure.h"
+#include "open_table.h"
+#include "run.h"
 #include "stack.h"
 
 namespace sigcheck {
 
 // ---------------------------------------------------------------------------------------------
 // Symbols: an open-addressing table of (hash, data) pairs, doubled when half full, over records
-// carved from blocks that are never freed, so every text keeps its address for the life of the
-// process. The lexer interns every identifier and each fresh name is interned once, so the
-// table sees millions of lookups: a probe compares the full hash before any bytes, and growing
-// moves pairs without hashing a text again.
+// made in chunks that are freed only with the table, so every text keeps its address for the
+// life of its run (run.h). The lexer interns every identifier and each fresh name is interned once,
+// so the table sees millions of lookups: a probe compares the full hash before any bytes, and
+// growing moves pairs without hashing a text again.
 namespace {
 
 std::uint64_t text_hash(std::string_view s) {
@@ -41,119 +43,110 @@ std::uint64_t text_hash(std::string_view s) {
   return h;
 }
 
-// Rec: a record with the text in a field `text`.
-template <class Rec>
+}  // namespace
+
+namespace detail {
+
+// The texts of one run. The records are made in chunks that keep their addresses, and go with
+// the table.
 class SymTable {
  public:
-  SymTable() : slots_(std::size_t{1} << 14) {}
+  using Data = Sym::Data;
 
-  // The record of text, made by `make` (text, hash) on first sight. A small direct-mapped
-  // cache of recent texts answers first: a text is often interned again soon after (the
-  // identifiers of one declaration, a fresh name wrapped at each use), and the cache stays in
-  // the processor's cache where the table does not.
-  template <class Make>
-  const Rec* find_or_add(std::string_view text, Make&& make) {
+  // The table starts at 2^14 slots: an input of any size interns a few thousand texts. The
+  // texts that every run shares come first, with the serial numbers 0 and 1.
+  SymTable() : slots_(std::size_t{1} << 14) {
+    for (const Data* d : {Sym::empty(), Id::underscore().p_}) {
+      const std::uint64_t h = text_hash(d->text);
+      slots_.insert(h, [](const Slot&) { return false; }).first = Slot{h, d};
+    }
+  }
+
+  // The record of text, made on first sight. A small direct-mapped cache of recent texts
+  // answers first: a text is often interned again soon after (the identifiers of one
+  // declaration, a fresh name wrapped at each use), and the cache stays in the processor's
+  // cache where the table does not.
+  const Data* find_or_add(std::string_view text) {
     const std::uint64_t h = text_hash(text);
     Slot& recent = recent_[h & (kRecent - 1)];
-    if (recent.rec && recent.hash == h && recent.rec->text == text) return recent.rec;
-    recent = Slot{h, lookup(text, h, make)};
+    if (recent.rec && recent.h == h && recent.rec->text == text) return recent.rec;
+    auto [slot, found] =
+        slots_.insert(h, [&](const Slot& s) { return s.h == h && s.rec->text == text; });
+    if (!found) slot = Slot{h, make(text, h)};
+    recent = slot;
     return recent.rec;
+  }
+
+  static Data record(std::string_view text, std::uint32_t serial) {
+    // Two bits from the high end of the hash; the table's probes use the low end.
+    const std::uint64_t h = text_hash(text);
+    const std::uint64_t bloom =
+        (std::uint64_t{1} << (h >> 58)) | (std::uint64_t{1} << ((h >> 52) & 63));
+    return Data{std::string(text), bloom, serial};
   }
 
  private:
   struct Slot {
-    std::uint64_t hash;
-    const Rec* rec;  // null: free
+    std::uint64_t h = 0;
+    const Data* rec = nullptr;  // null: free
+    bool free() const { return !rec; }
+    std::uint64_t hash() const { return h; }
   };
   static constexpr std::size_t kRecent = 4096;
+  static constexpr std::size_t kPerChunk = 1024;
 
-  template <class Make>
-  const Rec* lookup(std::string_view text, std::uint64_t h, Make& make) {
-    std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-      const Slot& slot = slots_[i];
-      if (!slot.rec) break;
-      if (slot.hash == h && slot.rec->text == text) return slot.rec;
+  const Data* make(std::string_view text, std::uint64_t) {
+    if (chunks_.empty() || chunks_.back().size() == kPerChunk) {
+      chunks_.emplace_back();
+      chunks_.back().reserve(kPerChunk);
     }
-    if (2 * (used_ + 1) > slots_.size()) grow();
-    mask = slots_.size() - 1;
-    std::size_t i = h & mask;
-    while (slots_[i].rec) i = (i + 1) & mask;
-    slots_[i] = Slot{h, make(text, h)};
-    ++used_;
-    return slots_[i].rec;
+    chunks_.back().push_back(record(text, serials_++));
+    return &chunks_.back().back();
   }
 
-  void grow() {
-    std::vector<Slot> old(slots_.size() * 2);
-    old.swap(slots_);
-    const std::size_t mask = slots_.size() - 1;
-    for (const Slot& s : old) {
-      if (!s.rec) continue;
-      std::size_t i = s.hash & mask;
-      while (slots_[i].rec) i = (i + 1) & mask;
-      slots_[i] = s;
-    }
-  }
-
-  std::vector<Slot> slots_;
-  std::size_t used_ = 0;
+  OpenTable<Slot> slots_;
+  std::vector<std::vector<Data>> chunks_;  // each at most kPerChunk, never reallocated
+  std::uint32_t serials_ = 2;
   Slot recent_[kRecent] = {};
 };
 
-// Records of one type in blocks of their own, never freed.
-template <class T>
-T* carve() {
-  constexpr std::size_t kPerBlock = 1024;
-  static T* next = nullptr;
-  static std::size_t left = 0;
-  if (left == 0) {
-    next = static_cast<T*>(::operator new(kPerBlock * sizeof(T)));
-    left = kPerBlock;
-  }
-  --left;
-  return next++;
-}
+void SymTableDeleter::operator()(SymTable* t) const { delete t; }
 
-}  // namespace
+}  // namespace detail
 
 Sym Sym::intern(std::string_view text) {
-  static auto* table = new SymTable<Data>();
-  return Sym(table->find_or_add(text, [](std::string_view t, std::uint64_t h) {
-    // Two bits from the high end of the hash; the table's probes use the low end.
-    const std::uint64_t bloom =
-        (std::uint64_t{1} << (h >> 58)) | (std::uint64_t{1} << ((h >> 52) & 63));
-    static std::uint32_t serials = 0;
-    return new (carve<Data>()) Data{std::string(t), bloom, serials++};
-  }));
+  auto& table = run_state.syms;
+  if (!table) [[unlikely]]
+    table.reset(new detail::SymTable());
+  return Sym(table->find_or_add(text));
 }
-
-std::uint64_t Sym::binder_births = 0;
 
 void Sym::count_binder(const Id& x, int by) {
   // The placeholder binds nothing and captures nothing.
   if (x.is_placeholder()) return;
   std::uint32_t& n = x.sym().p_->term_binders;
-  if (n == 0) ++binder_births;
+  if (n == 0) ++run_state.binder_births;
   n += static_cast<std::uint32_t>(by);
 }
 
+const Sym::Data* Sym::shared_text(std::string_view text, std::uint32_t serial) {
+  return new Data(detail::SymTable::record(text, serial));
+}
+
 const Sym::Data* Sym::empty() {
-  static const Data* e = intern("").p_;
+  static const Data* e = shared_text("", 0);
   return e;
 }
 
 Sym Id::underscore() {
-  static const Sym u = Sym::intern("_");
+  static const Sym u = Sym(Sym::shared_text("_", 1));
   return u;
 }
 
 // ---------------------------------------------------------------------------------------------
-// Node allocation: one free list per size, in steps of 8 bytes, carved from large blocks that
-// are never given back. Each thread has its own lists; a node freed on another thread than the
-// one that made it joins the freeing thread's list, which is safe because blocks live as long
-// as the process. Under AddressSanitizer every node is a separate allocation, so that a use
-// after free is still caught.
+// Node allocation: the run's pool, one free list per size, in steps of 8 bytes, carved from
+// large blocks that go with the run. Under AddressSanitizer every node is a separate
+// allocation, so that a use after free is still caught.
 namespace {
 
 #ifdef SIGCHECK_ASAN
@@ -162,8 +155,10 @@ constexpr bool kPoolNodes = false;
 constexpr bool kPoolNodes = true;
 #endif
 
-constexpr std::size_t kStep = 8;
-constexpr std::size_t kMaxPooled = 256;
+using detail::FreeCell;
+using detail::NodePool;
+constexpr std::size_t kStep = NodePool::kStep;
+constexpr std::size_t kMaxPooled = NodePool::kMaxPooled;
 constexpr std::size_t kBlock = std::size_t{1} << 20;
 // Nodes smaller than this share its list: the parse tree's small nodes, freed before the
 // check, then serve as the checker's term and type nodes instead of lying idle in lists of
@@ -172,34 +167,34 @@ constexpr std::size_t kMinCell = 48;
 
 std::size_t size_class(std::size_t size) { return (std::max(size, kMinCell) + kStep - 1) / kStep; }
 
-struct FreeCell {
-  FreeCell* next;
-};
+// A node that every run shares: made outside the pools and never freed (its handle is kept for
+// the process, so its count never drops to zero).
+template <class T, class... Args>
+T* shared_node(Args&&... args) {
+  return ::new (::operator new(sizeof(T))) T(std::forward<Args>(args)...);
+}
 
-struct NodePool {
-  FreeCell* free[kMaxPooled / kStep + 1] = {};
-  char* next = nullptr;
-  char* end = nullptr;
-};
-
-thread_local NodePool node_pool;
+// Out of line, so that the common path keeps a small frame. The rest of the old block is left
+// unused: less than one node.
+[[gnu::noinline]] void new_block(NodePool& pool) {
+  pool.next = static_cast<char*>(pool.blocks.take(kBlock));
+  pool.end = pool.next + kBlock;
+}
 
 }  // namespace
 
 void* Node::operator new(std::size_t size) {
+  if constexpr (!kPoolNodes) ++run_state.live_nodes;
   if (!kPoolNodes || size > kMaxPooled) return ::operator new(size);
   const std::size_t c = size_class(size);
-  NodePool& pool = node_pool;
+  NodePool& pool = run_state.pool;
   if (FreeCell* f = pool.free[c]) {
     pool.free[c] = f->next;
     return f;
   }
   const std::size_t bytes = c * kStep;
-  if (static_cast<std::size_t>(pool.end - pool.next) < bytes) {
-    // The rest of the old block is left unused: less than one node.
-    pool.next = static_cast<char*>(::operator new(kBlock));
-    pool.end = pool.next + kBlock;
-  }
+  if (static_cast<std::size_t>(pool.end - pool.next) < bytes) [[unlikely]]
+    new_block(pool);
   void* p = pool.next;
   pool.next += bytes;
   return p;
@@ -207,20 +202,22 @@ void* Node::operator new(std::size_t size) {
 
 void Node::operator delete(void* p, std::size_t size) noexcept {
   if (!p) return;
+  if constexpr (!kPoolNodes) --run_state.live_nodes;
   if (!kPoolNodes || size > kMaxPooled) {
     ::operator delete(p);
     return;
   }
   const std::size_t c = size_class(size);
   auto* f = static_cast<FreeCell*>(p);
-  f->next = node_pool.free[c];
-  node_pool.free[c] = f;
+  NodePool& pool = run_state.pool;
+  f->next = pool.free[c];
+  pool.free[c] = f;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Deferred release: a node whose count drops to zero while another is being freed is queued,
 // so freeing a chain of any length uses constant stack.
-namespace {
+namespace detail {
 // The nodes waiting to be freed: a few in place, the rest in a vector. Most releases free one
 // node or a short chain, which then costs no allocation.
 class WorkList {
@@ -246,16 +243,15 @@ class WorkList {
   std::size_t inline_used_ = 0;
   std::vector<Node*> more_;
 };
-
-thread_local WorkList* pending = nullptr;
-}  // namespace
+}  // namespace detail
 
 void release_node(Node* n) {
+  detail::WorkList*& pending = run_state.pending;
   if (pending) {
     pending->push(n);
     return;
   }
-  WorkList work;
+  detail::WorkList work;
   pending = &work;
   for (Node* m = n; m; m = work.pop()) m->deleter(m);
   pending = nullptr;
@@ -316,15 +312,15 @@ Tm mk_head_spine(Id head, Spine spine) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Tp. Type and cotype are shared singletons that are never freed.
+// Tp. Type and cotype are shared by every run and never freed.
 Tp::Tp(TpNode* n) : node_(n) {}
 
 Tp mk_type() {
-  static const Tp* t = new Tp(new TpNode(TpKind::Type, Id(), 0, &delete_as<TpNode>));
+  static const Tp* t = new Tp(shared_node<TpNode>(TpKind::Type, Id(), 0, &delete_as<TpNode>));
   return *t;
 }
 Tp mk_cotype() {
-  static const Tp* t = new Tp(new TpNode(TpKind::CoType, Id(), 0, &delete_as<TpNode>));
+  static const Tp* t = new Tp(shared_node<TpNode>(TpKind::CoType, Id(), 0, &delete_as<TpNode>));
   return *t;
 }
 Tp mk_pi(Id binder, Tp domain, Tp body) {
@@ -347,7 +343,13 @@ Tp mk_family_app(Id head, Spine spine) {
 WeakTp::WeakTp(WeakNode* n) : node_(n) {}
 
 WeakTp mk_wbase() {
-  static const WeakTp* w = new WeakTp(new WeakNode(WeakKind::Base, Sym(), WeakTp(), WeakTp()));
+  static const WeakTp* w =
+      new WeakTp(shared_node<WeakNode>(WeakKind::Base, Sym(), WeakTp(), WeakTp()));
+  return *w;
+}
+WeakTp mk_wbase_arrow() {
+  static const WeakTp* w =
+      new WeakTp(shared_node<WeakNode>(WeakKind::Arrow, Sym(), mk_wbase(), mk_wbase()));
   return *w;
 }
 WeakTp mk_wmeta(Sym name) { return WeakTp(new WeakNode(WeakKind::Meta, name, WeakTp(), WeakTp())); }

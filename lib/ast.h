@@ -19,13 +19,18 @@
 
 namespace sigcheck {
 
+namespace detail {
+class SymTable;
+}
+
 // ---------------------------------------------------------------------------------------------
 class Id;
 
 // Interned texts. Two Syms are equal exactly when their bytes are; comparing and hashing look at
 // the pointer only. Any byte may occur in a text. A text also carries counters that the term
 // nodes and the substitution keep; like the reference counts, the table and the counters assume
-// one thread at a time.
+// one thread at a time. The table belongs to the run (run.h): a text lives as long as its run,
+// but for "" and "_", which every run shares.
 class Sym {
  public:
   Sym() : p_(empty()) {}
@@ -49,8 +54,8 @@ class Sym {
   // binder anywhere can capture a variable of this text.
   std::uint32_t term_binders() const { return p_->term_binders; }
   // How often some text's term_binders rose from 0: while this stays put, no text that no live
-  // binder had has gained one.
-  static std::uint64_t births() { return binder_births; }
+  // binder had has gained one. Defined in run.h, with the run's state.
+  static inline std::uint64_t births();
 
  private:
   friend class Id;
@@ -64,7 +69,9 @@ class Sym {
     mutable std::uint32_t scope = 0;
   };
   static void count_binder(const Id& x, int by);
-  static std::uint64_t binder_births;
+  // The records of "" and "_", made once for the process.
+  static const Data* shared_text(std::string_view text, std::uint32_t serial);
+  friend class detail::SymTable;
   explicit Sym(const Data* p) : p_(p) {}
   static const Data* empty();
   const Data* p_;
@@ -99,6 +106,7 @@ class Id {
   bool operator!=(const Id& o) const { return bits_ != o.bits_; }
 
  private:
+  friend class detail::SymTable;
   static constexpr std::uintptr_t kKindMask = 3;
   Id(IdKind k, Sym s)
       : bits_(reinterpret_cast<std::uintptr_t>(s.p_) | static_cast<std::uintptr_t>(k)) {}
@@ -116,7 +124,7 @@ struct IdHash {
 // ---------------------------------------------------------------------------------------------
 // Intrusive reference counting, single-threaded. Node types derive from Node and pass their
 // deleter; release() defers nested frees to a work list so destruction never recurses.
-// Nodes are allocated from per-thread free lists of a few sizes: a check makes and drops
+// Nodes are allocated from the run's free lists of a few sizes: a check makes and drops
 // millions of small nodes. The count comes last so that a derived node's first small field
 // fills the padding after it.
 struct Node {
@@ -297,6 +305,7 @@ class WeakTp {
 
  private:
   friend WeakTp mk_wbase();
+  friend WeakTp mk_wbase_arrow();
   friend WeakTp mk_wmeta(Sym);
   friend WeakTp mk_warrow(WeakTp, WeakTp);
   explicit WeakTp(WeakNode* n);
@@ -304,6 +313,8 @@ class WeakTp {
 };
 
 WeakTp mk_wbase();
+// * -> *, shared like the base.
+WeakTp mk_wbase_arrow();
 WeakTp mk_wmeta(Sym name);
 WeakTp mk_warrow(WeakTp dom, WeakTp cod);
 

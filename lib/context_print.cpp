@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "run.h"
 #include "typing_context.h"
 
 namespace sigcheck {
@@ -15,12 +16,8 @@ constexpr bool show_ctx = true;
 // Between two items of a printed context: a comma, a line feed, ten tabs and a blank.
 const char kCtxSep[] = ",\n\t\t\t\t\t\t\t\t\t\t ";
 
-// The context printed last, against which the next one is shown.
-Ctx& last_shown() {
-  // Never freed: it may hold a context until the process ends.
-  static Ctx* last = new Ctx();
-  return *last;
-}
+// The context printed last, against which the next one is shown: the run's.
+Ctx& last_shown() { return run_state.last_shown; }
 
 }  // namespace
 

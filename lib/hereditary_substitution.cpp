@@ -9,8 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "borrowed.h"
 #include "failure.h"
 #include "flags.h"
+#include "open_table.h"
+#include "run.h"
 #include "stack.h"
 #include "uid.h"
 
@@ -67,24 +70,17 @@ bool uncapturable_now(const Tm& n) {
 // (held, so its address is not reused) until a text without live binders gains one; an answer
 // "capturable" that turned stale only costs a walk. The outermost substitution lets go of n when
 // it returns, so that no value stays held (and its binders counted live) past it.
-struct LastAnswer {
-  Tm n;
-  std::uint64_t births = 0;
-  bool answer = false;
-};
-thread_local LastAnswer last;
-thread_local int substitution_depth = 0;
-
 struct SubstitutionScope {
-  SubstitutionScope() { ++substitution_depth; }
+  SubstitutionScope() { ++run_state.substitution_depth; }
   ~SubstitutionScope() {
-    if (--substitution_depth == 0) last = LastAnswer();
+    if (--run_state.substitution_depth == 0) run_state.uncapturable = detail::CaptureAnswer();
   }
   SubstitutionScope(const SubstitutionScope&) = delete;
   SubstitutionScope& operator=(const SubstitutionScope&) = delete;
 };
 
 bool uncapturable(const Tm& n) {
+  detail::CaptureAnswer& last = run_state.uncapturable;
   if (last.n.node() == n.node() && last.births == Sym::births()) return last.answer;
   last.answer = uncapturable_now(n);
   last.n = n;
@@ -94,7 +90,7 @@ bool uncapturable(const Tm& n) {
 
 // The one-binder weak type that feeding uses to expand a head-spine.
 const WeakTp& base_arrow() {
-  static const WeakTp* w = new WeakTp(mk_warrow(mk_wbase(), mk_wbase()));
+  static const WeakTp* w = new WeakTp(mk_wbase_arrow());
   return *w;
 }
 
@@ -128,43 +124,6 @@ Tp rebuild_family_app(const Tp& orig, const Id& head, const Spine& sp) {
   if (head == orig.head() && sp.same_node(orig.spine())) return orig;
   return mk_family_app(head, sp);
 }
-
-// A list lent to one walk and given back, with its capacity, when the walk ends: the chain
-// walks run millions of times and would otherwise allocate each time. Walks nest; each borrows
-// a list of its own.
-template <class T>
-class Borrowed {
- public:
-  Borrowed() {
-    auto& s = spare();
-    if (s.empty()) {
-      list_ = new std::vector<T>();
-    } else {
-      list_ = s.back();
-      s.pop_back();
-    }
-  }
-  ~Borrowed() {
-    list_->clear();
-    spare().push_back(list_);
-  }
-  Borrowed(const Borrowed&) = delete;
-  Borrowed& operator=(const Borrowed&) = delete;
-  std::vector<T>& operator*() { return *list_; }
-
- private:
-  struct Spare {
-    std::vector<std::vector<T>*> lists;
-    ~Spare() {
-      for (auto* l : lists) delete l;
-    }
-  };
-  static std::vector<std::vector<T>*>& spare() {
-    thread_local Spare s;
-    return s.lists;
-  }
-  std::vector<T>* list_;
-};
 
 // One link of a lambda chain: the lambda that link received, and the binder of its result
 // (a fresh name when the link renamed a capturing binder).
@@ -396,48 +355,30 @@ template <class T>
 class NodeMemo {
  public:
   const T* find(const T& from) const {
-    if (slots_.empty()) return nullptr;
     const void* key = from.node();
-    for (std::size_t i = slot(key);; i = (i + 1) & (slots_.size() - 1)) {
-      const Slot& s = slots_[i];
-      if (!s.key) return nullptr;
-      if (s.key == key) return &s.to;
-    }
+    const Slot* s = slots_.find(hash_of(key), [&](const Slot& s) { return s.key == key; });
+    return s ? &s->to : nullptr;
   }
   // Keeps the first result recorded for a node.
   void add(const T& from, const T& to) {
-    if (2 * (used_ + 1) > slots_.size()) grow();
     const void* key = from.node();
-    std::size_t i = slot(key);
-    for (; slots_[i].key; i = (i + 1) & (slots_.size() - 1))
-      if (slots_[i].key == key) return;
-    slots_[i] = Slot{key, from, to};
-    ++used_;
+    auto [s, found] = slots_.insert(hash_of(key), [&](const Slot& s) { return s.key == key; });
+    if (!found) s = Slot{key, from, to};
   }
 
  private:
+  static std::uint64_t hash_of(const void* key) {
+    auto h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
+    h *= 0x9E3779B97F4A7C15ull;
+    return h >> 20;
+  }
   struct Slot {
     const void* key = nullptr;
     T from, to;
+    bool free() const { return !key; }
+    std::uint64_t hash() const { return hash_of(key); }
   };
-  std::size_t slot(const void* key) const {
-    auto h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
-    h *= 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(h >> 20) & (slots_.size() - 1);
-  }
-  void grow() {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.clear();
-    slots_.resize(old.empty() ? 64 : 2 * old.size());
-    for (Slot& s : old) {
-      if (!s.key) continue;
-      std::size_t i = slot(s.key);
-      while (slots_[i].key) i = (i + 1) & (slots_.size() - 1);
-      slots_[i] = std::move(s);
-    }
-  }
-  std::vector<Slot> slots_;
-  std::size_t used_ = 0;
+  OpenTable<Slot> slots_{64};
 };
 
 }  // namespace
@@ -465,7 +406,7 @@ struct SubstMemo::Impl {
 
 namespace {
 
-thread_local SubstMemo::Impl* current_memo = nullptr;
+SubstMemo::Impl*& current_memo = run_state.current_memo;
 
 // The memo that serves this call: the newest one, when it is for this very substitution and
 // the target is shared (a node with one handle cannot be met again). Traces would show the
@@ -706,32 +647,29 @@ void TermNames::walk_graph(const Tm* m0, const Tp* t0) {
 namespace {
 
 // Dense numbers for the texts met as Gen heads, in the order first met, and back: the sets of
-// Gens are bit sets over them.
-class GenNumbers {
- public:
+// Gens are bit sets over them. They belong to the run, as the texts do.
+struct GenNumbers {
   static constexpr std::uint32_t kNone = UINT32_MAX;
-  std::uint32_t of(Sym s) {
+  static std::uint32_t of(Sym s) {
+    std::vector<std::uint32_t>& by_serial = run_state.gen_by_serial;
     const std::uint32_t i = s.serial();
-    if (i >= by_serial_.size())
-      by_serial_.resize(std::max<std::size_t>(i + 1, 2 * by_serial_.size()), 0);
-    std::uint32_t& n = by_serial_[i];
+    if (i >= by_serial.size())
+      by_serial.resize(std::max<std::size_t>(i + 1, 2 * by_serial.size()), 0);
+    std::uint32_t& n = by_serial[i];
     if (n == 0) {
-      texts_.push_back(s);
-      n = static_cast<std::uint32_t>(texts_.size());
+      run_state.gen_texts.push_back(s);
+      n = static_cast<std::uint32_t>(run_state.gen_texts.size());
     }
     return n - 1;
   }
-  std::uint32_t find(Sym s) const {
+  static std::uint32_t find(Sym s) {
+    const std::vector<std::uint32_t>& by_serial = run_state.gen_by_serial;
     const std::uint32_t i = s.serial();
-    return i < by_serial_.size() && by_serial_[i] != 0 ? by_serial_[i] - 1 : kNone;
+    return i < by_serial.size() && by_serial[i] != 0 ? by_serial[i] - 1 : kNone;
   }
-  Sym text(std::uint32_t n) const { return texts_[n]; }
-
- private:
-  std::vector<std::uint32_t> by_serial_;  // the number + 1, or 0 for a text without one
-  std::vector<Sym> texts_;
+  static Sym text(std::uint32_t n) { return run_state.gen_texts[n]; }
 };
-GenNumbers gen_numbers;
+constexpr GenNumbers gen_numbers;
 
 using Gens = TermNames::Gens;
 using Texts = TermNames::Texts;

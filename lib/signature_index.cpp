@@ -29,8 +29,6 @@ bool passed_first(std::optional<std::size_t> bad, std::optional<std::size_t> hit
   return bad && (!hit || *bad <= *hit);
 }
 
-std::size_t slot_hash(Sym s) { return (s.hash() >> 3) * 0x9E3779B97F4A7C15ull >> 20; }
-
 std::uint32_t first_from(const std::vector<std::uint32_t>& sorted, std::size_t from) {
   auto it = std::lower_bound(sorted.begin(), sorted.end(), from);
   return it == sorted.end() ? UINT32_MAX : *it;
@@ -41,36 +39,13 @@ std::uint32_t first_from(const std::vector<std::uint32_t>& sorted, std::size_t f
 // ---------------------------------------------------------------------------------------------
 // The index.
 
-SigIndex::Slot& SigIndex::slot_of(Sym s) {
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = slot_hash(s) & mask;; i = (i + 1) & mask) {
-    Slot& slot = slots_[i];
-    if (slot.any.first == kNone || slot.text == s) return slot;
-  }
-}
-
 const SigIndex::Slot* SigIndex::find(Sym s) const {
-  if (slots_.empty()) return nullptr;
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = slot_hash(s) & mask;; i = (i + 1) & mask) {
-    const Slot& slot = slots_[i];
-    if (slot.any.first == kNone) return nullptr;
-    if (slot.text == s) return &slot;
-  }
-}
-
-void SigIndex::grow() {
-  std::vector<Slot> old(std::max<std::size_t>(16, slots_.size() * 2));
-  old.swap(slots_);
-  for (const Slot& slot : old)
-    if (slot.any.first != kNone) slot_of(slot.text) = slot;
+  return slots_.find(hash_of(s), [&](const Slot& slot) { return slot.text == s; });
 }
 
 SigIndex::SigIndex(std::span<const Dec> decs, std::size_t expected) {
   const std::size_t n = std::max(expected, decs.size());
-  std::size_t cap = 16;
-  while (cap < 2 * n) cap *= 2;
-  slots_.resize(cap);
+  slots_.reserve(n);
   next_any_.reserve(n);
   next_def_.reserve(n);
   for (const Dec& d : decs) add(d);
@@ -94,12 +69,9 @@ void SigIndex::add(const Dec& d) {
   const std::uint32_t pos = size_++;
   next_any_.push_back(kNone);
   next_def_.push_back(kNone);
-  if (2 * (used_ + 1) > slots_.size()) grow();
-  Slot& slot = slot_of(d.name.sym());
-  if (slot.any.first == kNone) {
-    slot.text = d.name.sym();
-    ++used_;
-  }
+  const Sym s = d.name.sym();
+  auto [slot, found] = slots_.insert(hash_of(s), [&](const Slot& slot) { return slot.text == s; });
+  if (!found) slot.text = s;
   link(slot.any, next_any_, pos);
   if (d.is_def()) link(slot.def, next_def_, pos);
   if (malformed_local(d)) bad_local_.push_back(pos);

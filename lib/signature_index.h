@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ast.h"
+#include "open_table.h"
 
 namespace sigcheck {
 
@@ -58,20 +59,19 @@ class SigIndex {
   struct Slot {
     Sym text;
     Chain any, def;  // any.first == kNone: a free slot
+    bool free() const { return any.first == kNone; }
+    std::uint64_t hash() const { return hash_of(text); }
   };
+  static std::uint64_t hash_of(Sym s) { return (s.hash() >> 3) * 0x9E3779B97F4A7C15ull >> 20; }
   std::optional<std::size_t> in_part(std::uint32_t pos, std::span<const Dec> part) const;
   static void link(Chain& c, std::vector<std::uint32_t>& next, std::uint32_t pos);
-  // The slot of s, or the free slot where it would go.
-  Slot& slot_of(Sym s);
   const Slot* find(Sym s) const;
-  void grow();
 
   const Dec* base_ = nullptr;
   std::uint32_t size_ = 0;
   bool broken_ = false;
-  // Open addressing over the texts, at most half full.
-  std::vector<Slot> slots_;
-  std::size_t used_ = 0;
+  // By text.
+  OpenTable<Slot> slots_;
   // Per position: the next position with the same text, among all entries and among the
   // definitions, ascending.
   std::vector<std::uint32_t> next_any_, next_def_;

@@ -11,6 +11,7 @@
 #include "flags.h"
 #include "lexer.h"
 #include "parse.h"
+#include "run.h"
 #include "stack.h"
 #include "token.h"
 #include "type_reconstruct.h"
@@ -41,10 +42,9 @@ std::string read_file(const std::string& path) {
 namespace {
 
 // The tokens of the text. Fresh names must not take the texts of the input's own identifiers,
-// so the input's "z_N" and "u_N" texts are reserved here, in place of an earlier input's.
+// so the input's "z_N" and "u_N" texts are reserved here (the run starts with none).
 std::vector<Token> lex_and_reserve(const std::string& text) {
   std::vector<Token> tokens = lex_string(text);
-  clear_reserved_names();
   for (const Token& t : tokens) {
     if (t.is(TokKind::ID)) reserve_name(t.text.str());
   }
@@ -54,6 +54,9 @@ std::vector<Token> lex_and_reserve(const std::string& text) {
 }  // namespace
 
 std::string check_text(const std::string& text) {
+  // A run of its own: texts, nodes, counters and contexts start afresh and are gone when the
+  // text is checked; only the printed signature (or the failure's message) leaves it.
+  FreshRun run;
   // Each stage's input is freed as soon as the next stage has it, so the tokens and the parse
   // tree do not stay for the check, nor the elaborated signature for the printing.
   Signature sig;

@@ -12,7 +12,8 @@ namespace sigcheck {
 std::string read_file(const std::string& path);
 
 // Lexes, parses, elaborates and checks a signature text and returns the checked signature in
-// the output notation. Failures pass unchanged.
+// the output notation. Failures pass unchanged. Each call is a fresh run (run.h): it starts
+// from the start-up state, whatever was checked before, and keeps nothing when it returns.
 std::string check_text(const std::string& text);
 
 // The pipeline on a named file. On a Failure it writes "FAILED: " + message as one line and

@@ -7,6 +7,7 @@
 #include "failure.h"
 #include "flags.h"
 #include "hereditary_substitution.h"
+#include "run.h"
 #include "stack.h"
 #include "uid.h"
 #include "unification.h"
@@ -169,11 +170,12 @@ struct AbsMemo {
 
 constexpr std::size_t kQuietWalks = 256;
 
-thread_local AbsMemo* abs_memo_owner = nullptr;
+constexpr RunPointer<AbsMemo, &RunState::abs_memo> abs_memo_owner{};
 
 // The memo, once it has started; null before.
 AbsMemo* memo_on() {
-  return abs_memo_owner && abs_memo_owner->walks > kQuietWalks ? abs_memo_owner : nullptr;
+  AbsMemo* m = abs_memo_owner;
+  return m && m->walks > kQuietWalks ? m : nullptr;
 }
 
 bool id_less(const Id& a, const Id& b) {
@@ -606,33 +608,6 @@ std::pair<Tp, int> check_kind_or_type(const Tp& a, const SigPair& sig) {
   // The first parameter found is the outermost binder.
   for (auto it = imps.rbegin(); it != imps.rend(); ++it) b = mk_pi(it->first, it->second, b);
   return {b, static_cast<int>(imps.size())};
-}
-
-std::pair<Ctx, std::pair<Tp, Implicits>> abstract_implicit_tp(const Ctx& ctx, const Tp& a,
-                                                              const Implicits& imps,
-                                                              const SigPair& sig) {
-  Implicits acc = imps;
-  auto [ctx1, a1] = abs_tp(ctx, a, acc, sig);
-  return {ctx1, {a1, std::move(acc)}};
-}
-
-std::pair<Ctx, std::pair<Tm, Implicits>> abstract_implicit_tm(const Ctx& ctx, const Tm& m,
-                                                              const Tp& a, const Implicits& imps,
-                                                              const SigPair& sig) {
-  Implicits acc = imps;
-  auto [ctx1, m1] = abs_tm(ctx, m, a, acc, sig);
-  return {ctx1, {m1, std::move(acc)}};
-}
-
-std::pair<Ctx, std::pair<Spine, Implicits>> abstract_implicit_spine(const Ctx& ctx, const Spine& sp,
-                                                                    const Tp& t,
-                                                                    const Implicits& imps,
-                                                                    const SigPair& sig) {
-  Implicits acc = imps;
-  std::vector<Tm> out;
-  out.reserve(sp.size());
-  Ctx ctx1 = abs_spine(ctx, sp, t, acc, out, sig);
-  return {ctx1, {Spine(std::move(out)), std::move(acc)}};
 }
 
 // ----- Checking a signature -----

@@ -33,16 +33,6 @@ std::tuple<Ctx, Tm, Tp> tr_synth_type(const Tm& m, const Ctx& ctx, const SigPair
 using Implicits = std::vector<std::pair<Id, Tp>>;
 // (the type or kind closed over its implicit parameters, their number)
 std::pair<Tp, int> check_kind_or_type(const Tp& a, const SigPair& sig);
-std::pair<Ctx, std::pair<Tp, Implicits>> abstract_implicit_tp(const Ctx& ctx, const Tp& a,
-                                                              const Implicits& imps,
-                                                              const SigPair& sig);
-std::pair<Ctx, std::pair<Tm, Implicits>> abstract_implicit_tm(const Ctx& ctx, const Tm& m,
-                                                              const Tp& a, const Implicits& imps,
-                                                              const SigPair& sig);
-std::pair<Ctx, std::pair<Spine, Implicits>> abstract_implicit_spine(const Ctx& ctx, const Spine& sp,
-                                                                    const Tp& t,
-                                                                    const Implicits& imps,
-                                                                    const SigPair& sig);
 
 // ----- Checking a signature -----
 // The checked signature: every declaration with its implicit-parameter count, every definition

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cassert>
 
+#include "borrowed.h"
 #include "failure.h"
 #include "flags.h"
 #include "hereditary_substitution.h"
+#include "run.h"
 #include "uid.h"
 
 namespace sigcheck {
@@ -63,49 +65,8 @@ struct CtxCell : Node {
 
 namespace {
 
-// The live binding cells of one text.
-struct TextBindings {
-  std::uint32_t live = 0;     // how many cells bind the text
-  std::uint32_t gen = 0;      // how many of them are a metavariable's type entry (bind a Gen)
-  CtxCell* newest = nullptr;  // the newest of them, or null when there is none
-};
-
-// The rows of the texts, by their serial numbers; a text past the rows made so far has not been
-// bound. One array for all texts, so that a lookup costs a bound check and one load more than a
-// field of the text would. Never freed: contexts may live until the process ends. Like the
-// texts' table and the reference counts, it assumes one thread at a time.
-class BindingTable {
- public:
-  // The row of s, made if need be.
-  TextBindings& of(Sym s) {
-    if (s.serial() >= size_) grow(s.serial());
-    return rows_[s.serial()];
-  }
-  // The row of s, which a binding of s has made.
-  TextBindings& made(Sym s) {
-    assert(s.serial() < size_ && "BindingTable: no row for a text that a cell binds");
-    return rows_[s.serial()];
-  }
-  // Null for a text past the rows.
-  const TextBindings* find(Sym s) const {
-    return s.serial() < size_ ? &rows_[s.serial()] : nullptr;
-  }
-
- private:
-  void grow(std::uint32_t serial) {
-    std::size_t n = std::max<std::size_t>(2 * size_, 1024);
-    while (n <= serial) n *= 2;
-    auto* rows = new TextBindings[n];
-    std::copy(rows_, rows_ + size_, rows);
-    delete[] rows_;
-    rows_ = rows;
-    size_ = n;
-  }
-  TextBindings* rows_ = nullptr;
-  std::size_t size_ = 0;
-};
-
-BindingTable bindings;
+// The binding table (run.h) of the run.
+BindingTable& bindings = run_state.bindings;
 
 }  // namespace
 
@@ -131,42 +92,6 @@ Sym binding_text(const CtxEntry& e) { return e.kind == EntryKind::CtxFree ? e.te
 
 // The binding chain: from a cell's nearest binding, the one older than that.
 CtxCell* next_binding(CtxCell* c) { return c->next ? c->next->binding : nullptr; }
-
-// A list of cells lent to one walk and given back, with its capacity, when the walk ends: the
-// walks over a context run millions of times and would otherwise allocate each time. Walks may
-// nest; each borrows a list of its own.
-class CellList {
- public:
-  CellList() {
-    if (spare().empty()) {
-      list_ = new std::vector<CtxCell*>();
-    } else {
-      list_ = spare().back();
-      spare().pop_back();
-    }
-  }
-  ~CellList() {
-    list_->clear();
-    spare().push_back(list_);
-  }
-  CellList(const CellList&) = delete;
-  CellList& operator=(const CellList&) = delete;
-  std::vector<CtxCell*>& operator*() { return *list_; }
-  std::vector<CtxCell*>* operator->() { return list_; }
-
- private:
-  struct Spare {
-    std::vector<std::vector<CtxCell*>*> lists;
-    ~Spare() {
-      for (auto* l : lists) delete l;
-    }
-  };
-  static std::vector<std::vector<CtxCell*>*>& spare() {
-    thread_local Spare s;
-    return s.lists;
-  }
-  std::vector<CtxCell*>* list_;
-};
 
 }  // namespace
 
@@ -321,12 +246,6 @@ Assump Assump::push(Assumption a) const {
   return Assump(Rc<AssumpCell>(new AssumpCell(std::move(a), cell_)));
 }
 
-std::size_t Assump::size() const {
-  std::size_t n = 0;
-  for (const AssumpCell* c = cell_.get(); c; c = c->next.get()) ++n;
-  return n;
-}
-
 bool operator==(const Assump& a, const Assump& b) {
   auto i = a.begin(), j = b.begin();
   for (; i != a.end() && j != b.end(); ++i, ++j) {
@@ -471,7 +390,7 @@ WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig) {
 }
 
 Ctx remove_first_name(const Ctx& ctx, const Id& x) {
-  CellList newer;
+  Borrowed<CtxCell*> newer;
   for (CtxCell* c = CtxAccess::top(ctx); c; c = c->next.get()) {
     if (c->box->entry.kind == EntryKind::CtxRegular && c->box->entry.id == x) {
       Ctx out = CtxAccess::of(c->next.get());
@@ -695,9 +614,6 @@ Tm subst_uvar_in_tm(const UvarRes& res, const Id& u, const Tm& m) {
 Tp subst_uvar_in_tp(const UvarRes& res, const Id& u, const Tp& t) {
   return UvarSubst(res, u).tp(t);
 }
-UvarRes subst_uvar_in_uvar(const UvarRes& res, const Id& u, const UvarRes& r) {
-  return UvarSubst(res, u).uvar(r);
-}
 
 Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   if constexpr (debug_tcc)
@@ -706,7 +622,7 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   const Sym us = Sym::intern(u);
   // Newest first: a second solution is refused before anything is substituted.
   bool found = false;
-  CellList list;
+  Borrowed<CtxCell*> list;
   std::vector<CtxCell*>& cells = *list;
   for (CtxCell* c = CtxAccess::top(ctx); c; c = c->next.get()) {
     if (c->is_uvar && c->uvar_text == us) {
@@ -801,7 +717,7 @@ void solved_uvars(const Ctx& ctx, std::vector<CtxCell*>& out) {
 template <class T>
 T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
   if (!CtxAccess::top(ctx) || !CtxAccess::top(ctx)->solved) return t;
-  CellList solved;
+  Borrowed<CtxCell*> solved;
   solved_uvars(ctx, *solved);
   T out = t;
   if (solved->size() < kManySolutions) {

@@ -71,7 +71,6 @@ class Assump {
   Assump rest() const { return Assump(cell_->next); }
   // A new list with a in front of this one, sharing it.
   Assump push(Assumption a) const;
-  std::size_t size() const;  // linear
   bool same_list(const Assump& o) const { return cell_.get() == o.cell_.get(); }
 
   // Newest first.
@@ -250,11 +249,10 @@ std::pair<Ctx, std::vector<std::string>> new_metavars_tm(const Ctx& ctx, const T
                                                          const Spine& sp,
                                                          const std::vector<Id>& vars,
                                                          const SigPair& sig);
-// The resolution res of Gen u substituted into m, t or another metavariable's resolution r.
+// The resolution res of Gen u substituted into m or t.
 // Fails "tcc102: cannot subst unresolved uvar" when res (looked at) is unresolved.
 Tm subst_uvar_in_tm(const UvarRes& res, const Id& u, const Tm& m);
 Tp subst_uvar_in_tp(const UvarRes& res, const Id& u, const Tp& t);
-UvarRes subst_uvar_in_uvar(const UvarRes& res, const Id& u, const UvarRes& r);
 // Records res as u's solution and substitutes it into every entry, oldest first. Fails
 // "tcc100: Already resolved metavar ..." or, after the rebuild, "tcc158: ...".
 Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res);

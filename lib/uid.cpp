@@ -6,11 +6,9 @@
 
 namespace sigcheck {
 
-std::uint64_t uid_counter = 1;
-std::uint64_t uid_draws = 0;
-
 namespace {
-DrawRecord* recording = nullptr;
+// The record in force, in the run's state.
+const RunPointer<DrawRecord, &RunState::draw_record> recording;
 }  // namespace
 
 DrawRecord::DrawRecord() : outer_(recording) { recording = this; }
@@ -24,16 +22,14 @@ namespace {
 
 constexpr std::uint64_t kNone = std::numeric_limits<std::uint64_t>::max();
 
-// The reserved numbers of one prefix. `next` is a lower bound of the smallest reserved number
-// not yet passed, kNone when there is none: a draw whose number stays below it needs no look at
-// the numbers, so an input without reserved texts pays one compare per draw. The counter only
-// grows between resets, so the numbers are sorted once and each is passed at most once.
-struct Reserved {
-  std::vector<std::uint64_t> numbers;
-  bool sorted = true;
-  std::uint64_t next = kNone;
-};
-Reserved reserved_z, reserved_u;
+// The reserved numbers of one prefix, in the run's state. `next` is a lower bound of the
+// smallest reserved number not yet passed, kNone when there is none: a draw whose number stays
+// below it needs no look at the numbers, so an input without reserved texts pays one compare
+// per draw. The counter only grows between resets, so the numbers are sorted once and each is
+// passed at most once.
+using Reserved = detail::ReservedNumbers;
+Reserved& reserved_z = run_state.reserved_z;
+Reserved& reserved_u = run_state.reserved_u;
 
 // The counter has just been advanced to a candidate at or beyond r.next: move it past the
 // reserved numbers it stands on, and find the next one ahead.

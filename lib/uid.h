@@ -11,12 +11,16 @@
 #include <string_view>
 #include <vector>
 
+#include "run.h"
+
 namespace sigcheck {
 
-extern std::uint64_t uid_counter;
-// How many names have been drawn since the last reset. A walk that is skipped because its
-// outcome is known replays its draws with skip_draws, so later names keep their numbers.
-extern std::uint64_t uid_draws;
+// The counter and the reserved texts belong to the run.
+inline std::uint64_t& uid_counter = run_state.uid_counter;
+// How many names have been drawn since the run began (or the last reset). A walk that is
+// skipped because its outcome is known replays its draws with skip_draws, so later names keep
+// their numbers.
+inline std::uint64_t& uid_draws = run_state.uid_draws;
 
 // "u_" + the advanced counter: the name of a new metavariable (wrapped in a Gen id).
 std::string nextu();
@@ -50,8 +54,8 @@ class DrawRecord {
   std::vector<std::uint64_t> z_;
 };
 
-// Puts the counter back to its start-up value and forgets the reserved texts. For tests and the
-// fuzzer only; a run never resets it.
+// Puts the counter back to its start-up value and forgets the reserved texts. For tests that
+// check within one run; a fresh Run starts so anyway.
 void reset_uid_counter();
 
 }  // namespace sigcheck

@@ -11,6 +11,7 @@
 #include "failure.h"
 #include "flags.h"
 #include "hereditary_substitution.h"
+#include "run.h"
 #include "stack.h"
 #include "uid.h"
 #include "validity.h"
@@ -338,7 +339,7 @@ struct Frames {
 
 // The frames of the innermost loop that drains the whole queue (the loops of unfoldings inside
 // it add theirs here too); null outside unification.
-thread_local Frames* waiting = nullptr;
+constexpr RunPointer<Frames, &RunState::unify_waiting> waiting{};
 // The signature lookups of the outermost loop. A text that no context cell binds is looked up in
 // the signature alone, and the signature does not change while unification runs, so such a
 // lookup, once it succeeded, gives the same answer for as long as that loop runs.
@@ -346,7 +347,7 @@ struct SigLookups {
   const SigPair* sig;
   std::unordered_map<Sym, Lookup, SymHash> found;
 };
-thread_local SigLookups* sig_lookups = nullptr;
+constexpr RunPointer<SigLookups, &RunState::unify_sig_lookups> sig_lookups{};
 
 // lookup_id(ctx, x, sig), remembered for texts that no context cell binds.
 Lookup lookup(const Ctx& ctx, const Id& x, const SigPair& sig) {
@@ -361,10 +362,10 @@ Lookup lookup(const Ctx& ctx, const Id& x, const SigPair& sig) {
 }
 
 // Entries into the calls so far.
-thread_local std::uint64_t entries = 0;
+std::uint64_t& entries = run_state.unify_entries;
 // Equations queued by unification minus equations taken by its loops: the number in the queue,
 // up to a constant. An unfolding's loop remembers it and stops when it is back there.
-thread_local std::int64_t queued = 0;
+std::int64_t& queued = run_state.unify_queued;
 
 Ctx tm_step(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a, const Assump& asm_list,
             const SigPair& sig);

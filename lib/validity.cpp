@@ -275,9 +275,4 @@ void check_guarded_in_tm(const std::vector<Id>& unguarded, const Tm& m, std::spa
   Walker(unguarded, Sig{sig, index}, walks).body(m);
 }
 
-void check_guarded_in_spine(const std::vector<Id>& unguarded, const Spine& sp,
-                            std::span<const Dec> sig, const SigIndex* index) {
-  Walker(unguarded, Sig{sig, index}, nullptr).spine(sp);
-}
-
 }  // namespace sigcheck

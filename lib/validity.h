@@ -54,8 +54,5 @@ class GuardMemory {
 // outcome, the message and the names drawn are those of the walk without it.
 void check_guarded_in_tm(const std::vector<Id>& unguarded, const Tm& m, std::span<const Dec> sig,
                          const SigIndex* index = nullptr, GuardMemory* memory = nullptr);
-// check_guarded_in_tm on each argument, left to right; adds no line of its own.
-void check_guarded_in_spine(const std::vector<Id>& unguarded, const Spine& sp,
-                            std::span<const Dec> sig, const SigIndex* index = nullptr);
 
 }  // namespace sigcheck

@@ -428,61 +428,32 @@ TEST(AssertNoRepeatNames, FirstSecondOccurrenceIsReported) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The abstraction functions on their own.
+// Closing a declared type over its implicit parameters.
 
-TEST(AbstractImplicit, HeadTypeBeforeHeadAndListedOnce) {
-  // V : vec N, both implicit free variables; Q V lists N (from V's type) before V.
+TEST(CheckKindOrType, HeadTypeBeforeHeadAndListedOnce) {
+  // R's implicit argument is a metavariable that V's type takes: it is listed before V. N,
+  // met twice, is listed once.
   Signature local = {Dec::decl(N("nat"), ty(), 0), Dec::decl(N("vec"), arr(nat, ty()), 0),
-                     Dec::decl(N("Q"), arr(nat, ty()), 0)};
+                     Dec::decl(N("Q"), arr(nat, ty()), 0),
+                     Dec::decl(N("R"), pi("N", nat, arr(fam("vec", {v("N")}), ty())), 1)};
   SigPair sig{local, {}};
-  Ctx ctx = Ctx()
-                .push(CtxEntry::free(Sym::intern("N"), nat))
-                .push(CtxEntry::free(Sym::intern("V"), fam("vec", {v("N")})));
-  fresh_run();
-  auto [c1, r1] = abstract_implicit_tp(ctx, fam("Q", {v("V")}), {}, sig);
-  ASSERT_EQ(r1.second.size(), 2u);
-  EXPECT_EQ(r1.second[0].first, N("N"));
-  EXPECT_EQ(r1.second[1].first, N("V"));
-  EXPECT_EQ(ds_tp(r1.second[1].second), "vec ⋅ (N)");
-  // Already listed: nothing is added, and what came in is kept.
-  Implicits in = {{N("V"), nat}};
-  auto [c2, r2] = abstract_implicit_tp(ctx, fam("vec", {v("N")}), in, sig);
-  ASSERT_EQ(r2.second.size(), 2u);
-  EXPECT_EQ(r2.second[0].first, N("V"));
-  EXPECT_EQ(r2.second[1].first, N("N"));
-  auto [c3, r3] = abstract_implicit_tp(ctx, fam("vec", {v("N")}), r2.second, sig);
-  EXPECT_EQ(r3.second.size(), 2u);
-}
-
-TEST(AbstractImplicit, ShapeMismatches) {
-  Signature local = {Dec::decl(N("nat"), ty(), 0), Dec::decl(N("a"), nat, 0)};
-  SigPair sig{local, {}};
-  const std::string ctx_line = std::string(" ") + kEmpty;
-  std::vector<std::pair<std::function<void()>, std::string>> cases = {
-      {[&] { abstract_implicit_spine(Ctx(), Spine({v("a")}), nat, {}, sig); },
-       "tr163: abstract spine type mismatch when abstracting (a) of type nat\n when abstracting "
-       "spine (a) of type nat" +
-           ctx_line},
-      {[&] { abstract_implicit_spine(Ctx(), Spine(), arr(nat, nat), {}, sig); },
-       "tr163: abstract spine type mismatch when abstracting () of type  { _ : nat } nat\n when "
-       "abstracting spine () of type  { _ : nat } nat" +
-           ctx_line},
-      {[&] { abstract_implicit_tm(Ctx(), lam("x", v("x")), nat, {}, sig); },
-       "tr173: type mismatch\n when abstracting term  [ x ] x of type nat" + ctx_line},
-      {[&] { abstract_implicit_tm(Ctx(), v("a"), ty(), {}, sig); },
-       "tr173: type mismatch\n when abstracting term a of type type" + ctx_line},
+  struct Case {
+    Tp type;
+    std::string closed;
+    int count;
   };
-  for (const auto& [run, expected] : cases) {
+  const std::vector<Case> cases = {
+      {arr(fam("R", {v("V")}), ty()),
+       dots(" { u_5 : nat }  { V : vec.(u_5) }  { _ : R.(u_5, V) } type"), 2},
+      {arr(fam("Q", {v("N")}), arr(fam("vec", {v("N")}), ty())),
+       dots(" { N : nat }  { _ : Q.(N) }  { _ : vec.(N) } type"), 1},
+  };
+  for (const Case& c : cases) {
     fresh_run();
-    EXPECT_EQ(failure_of(run), expected);
+    auto [closed, count] = check_kind_or_type(c.type, sig);
+    EXPECT_EQ(ds_tp(closed), c.closed);
+    EXPECT_EQ(count, c.count);
   }
-}
-
-TEST(AbstractImplicit, PlaceholderHeadIsRefused) {
-  fresh_run();
-  std::string msg = failure_of([] { abstract_implicit_tp(Ctx(), any(), {}, SigPair{}); });
-  EXPECT_EQ(first_line(msg), "abstraction met a placeholder head");
-  EXPECT_NE(msg.find("\n when abstracting tp _ "), std::string::npos);
 }
 
 TEST(Judgements, UnreachableShapesFailCleanly) {

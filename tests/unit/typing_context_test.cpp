@@ -567,12 +567,23 @@ TEST(TypingContextSolve, SubstitutingOneResolution) {
   EXPECT_EQ(subst_uvar_in_tm(tm_sol, G("u_3"), m), app(N("f"), {var("zero")}));
   EXPECT_EQ(subst_uvar_in_tp(tm_sol, G("u_3"), fam("vec", {mk_var(G("u_3"))})),
             fam("vec", {var("zero")}));
-  // Another metavariable's resolution: unresolved stays, even under an unresolved one.
-  EXPECT_EQ(subst_uvar_in_uvar(none, G("u_2"), none), none);
-  EXPECT_EQ(subst_uvar_in_uvar(tp_sol, G("u_2"), UvarRes::resolved_tm(m, u2)),
-            UvarRes::resolved_tm(m, nat));
-  EXPECT_EQ(subst_uvar_in_uvar(tm_sol, G("u_3"), UvarRes::resolved_tp(fam("v", {m}))),
-            UvarRes::resolved_tp(fam("v", {app(N("f"), {var("zero")})})));
+  // Another metavariable's resolution, as a solution's pass rewrites it: an unresolved one
+  // stays, a term solution's type and term are both rewritten.
+  Ctx others = ctx_of({uvar("u_6", UvarSort::UvarTp, UvarRes::resolved_tp(fam("v", {m}))),
+                       uvar("u_5", UvarSort::UvarTm, UvarRes::resolved_tm(m, u2)),
+                       uvar("u_4", UvarSort::UvarTm), uvar("u_3", UvarSort::UvarTm),
+                       uvar("u_2", UvarSort::UvarTp)});
+  EXPECT_EQ(shown(resolve_metavar(others, "u_2", tp_sol)),
+            (std::vector<std::string>{"[U][tp]u_6 -> (resolved as v" + D + "(f" + D + "(u_3)))",
+                                      "[U][tm]u_5 -> (resolved as f" + D + "(u_3) of type nat)",
+                                      "[U][tm]u_4 -> unresolved", "[U][tm]u_3 -> unresolved",
+                                      "[U][tp]u_2 -> (resolved as nat)"}));
+  EXPECT_EQ(
+      shown(resolve_metavar(others, "u_3", tm_sol)),
+      (std::vector<std::string>{
+          "[U][tp]u_6 -> (resolved as v" + D + "(f" + D + "(zero)))",
+          "[U][tm]u_5 -> (resolved as f" + D + "(zero) of type u_2)", "[U][tm]u_4 -> unresolved",
+          "[U][tm]u_3 -> (resolved as zero of type nat)", "[U][tp]u_2 -> unresolved"}));
 }
 
 TEST(TypingContextSolve, ResolveRewritesEveryEntry) {
@@ -711,7 +722,14 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
         e.tp = subst_uvar_in_tp(res, g, e.tp);
         break;
       case EntryKind::CtxUvar:
-        e.res = e.text == us ? res : subst_uvar_in_uvar(res, g, e.res);
+        if (e.text == us) {
+          e.res = res;
+        } else if (e.res.kind == UvarRes::Kind::ResolvedTp) {
+          e.res = UvarRes::resolved_tp(subst_uvar_in_tp(res, g, e.res.tp));
+        } else if (e.res.kind == UvarRes::Kind::ResolvedTm) {
+          Tp a = subst_uvar_in_tp(res, g, e.res.tp);
+          e.res = UvarRes::resolved_tm(subst_uvar_in_tm(res, g, e.res.tm), a);
+        }
         break;
       case EntryKind::CtxEqTp:
         e.tp2 = subst_uvar_in_tp(res, g, e.tp2);

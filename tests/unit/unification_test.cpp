@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 
 #include "failure.h"
 #include "stack.h"
@@ -320,7 +321,7 @@ TEST_F(Unif, AssumptionListsShareTheirTails) {
   EXPECT_TRUE(other.rest().same_list(base));
   EXPECT_FALSE(one.same_list(other));
   EXPECT_TRUE(one == other);  // equal entries print alike and count as one context entry
-  EXPECT_EQ(one.size(), 1002u);
+  EXPECT_EQ(std::distance(one.begin(), one.end()), 1002);
   EXPECT_TRUE(list_mem_modulo(Assumption{AssumpComp{f, {a}}, AssumpComp{g, {b}}}, one));
   EXPECT_FALSE(list_mem_modulo(Assumption{AssumpComp{g, {a}}, AssumpComp{f, {b}}}, one));
 }

@@ -314,17 +314,6 @@ TEST(CheckGuardedInTm, LookupFailuresPassOn) {
       "(f) is guarded in f");
 }
 
-TEST(CheckGuardedInSpine, AddsNoLineOfItsOwn) {
-  Signature sig = base_sig();
-  sig.push_back(Dec::def(N("f"), fam("stream"), var("f"), 0));
-  sig.push_back(Dec::def(N("g"), fam("stream"), var("one"), 0));
-  EXPECT_EQ(failure_of([&] {
-              check_guarded_in_spine({N("g"), N("f")}, Spine({var("one"), var("f")}), sig);
-            }),
-            "occurrence of f is not guarded\n when checking that (g, f) is guarded in f");
-  EXPECT_EQ(failure_of([&] { check_guarded_in_spine({N("f")}, Spine(), sig); }), "");
-}
-
 // One run of the second pass, by hand: the base signature followed by the case's definitions
 // with their first-pass bodies; each step checks one definition, at its position, with its
 // checked body, which then replaces the first-pass one. Steps go on after a failure, so that a

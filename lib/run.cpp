@@ -1,0 +1,31 @@
+#include "run.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "stack.h"
+
+namespace sigcheck {
+
+// Constant-initialised, so it is ready before any static initialisation uses it.
+constinit RunStorage run_storage;
+
+FreshRun::FreshRun() { std::swap(outer_, run_state); }
+
+FreshRun::~FreshRun() {
+  // The handles that the state keeps go first, while their run is still installed: freeing
+  // them releases nodes into its pool and cells from its binding rows.
+  run_state.last_shown = Ctx();
+  run_state.uncapturable = detail::CaptureAnswer();
+#if defined(SIGCHECK_ASAN)
+  if (run_state.live_nodes != 0) {
+    std::fprintf(stderr, "sigcheck: %lld nodes outlive their run\n",
+                 static_cast<long long>(run_state.live_nodes));
+    std::abort();
+  }
+#endif
+  std::swap(outer_, run_state);
+  // outer_, now this run's state, frees the texts, the pool's blocks and the rows.
+}
+
+}  // namespace sigcheck

@@ -1,0 +1,252 @@
+#pragma once
+// The state of one run, in one object: the interned texts and the node pool, the fresh-name
+// counter with its reserved names, the binding table of the contexts, the context printed last,
+// and the pointers and counters that the checker's modules keep between calls.
+//
+// The state lives at one fixed place, `run_state`, so that every module reaches its part in
+// one load, as it would a global of its own. The process starts in a base run, ready before any
+// static initialisation (so constants built then, like those of the unit tests, belong to it),
+// which lasts as long as the process. A FreshRun installs a fresh state in its place and, when
+// it ends, frees that state and puts the one before back. Runs nest, and they assume one thread
+// at a time, like the reference counts.
+//
+// Nothing made in a run may outlive it: its texts, nodes and contexts point into the run's
+// table, pool and binding rows, which go with it. The few values that every run shares (the
+// texts "" and "_", the types type and cotype, the base weak types) are made apart and kept for
+// the process.
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "ast.h"
+#include "hereditary_substitution.h"
+#include "typing_context.h"
+
+namespace sigcheck {
+
+struct CtxCell;
+
+namespace detail {
+
+// ----- Texts and nodes (ast.cpp) -----
+class SymTable;
+struct SymTableDeleter {
+  void operator()(SymTable* t) const;
+};
+class WorkList;
+
+// Memory given back only when its run ends.
+class Blocks {
+ public:
+  constexpr Blocks() = default;
+  Blocks(Blocks&& o) noexcept : list_(std::exchange(o.list_, {})) {}
+  Blocks& operator=(Blocks&& o) noexcept {
+    std::swap(list_, o.list_);
+    return *this;
+  }
+  ~Blocks() {
+    for (void* b : list_) ::operator delete(b);
+  }
+  void* take(std::size_t bytes) {
+    list_.reserve(list_.size() + 1);
+    void* b = ::operator new(bytes);
+    list_.push_back(b);
+    return b;
+  }
+
+ private:
+  std::vector<void*> list_;
+};
+
+struct FreeCell {
+  FreeCell* next;
+};
+
+// One free list per size, in steps of 8 bytes, carved from large blocks.
+struct NodePool {
+  static constexpr std::size_t kStep = 8;
+  static constexpr std::size_t kMaxPooled = 256;
+  FreeCell* free[kMaxPooled / kStep + 1] = {};
+  char* next = nullptr;
+  char* end = nullptr;
+  Blocks blocks;
+};
+
+// ----- Fresh names (uid.cpp) -----
+// The reserved numbers of one prefix. `next` is a lower bound of the smallest reserved number
+// not yet passed, none (all bits set) when there is none.
+struct ReservedNumbers {
+  std::vector<std::uint64_t> numbers;
+  bool sorted = true;
+  std::uint64_t next = UINT64_MAX;
+};
+
+// ----- Substitution (hereditary_substitution.cpp) -----
+// The capture answer last worked out for a solution, and Sym::births() then.
+struct CaptureAnswer {
+  Tm n;
+  std::uint64_t births = 0;
+  bool answer = false;
+};
+
+// ----- Borrowed lists (borrowed.h) -----
+// The spare lists of one element type, with the function that frees one of them.
+class SpareLists {
+ public:
+  constexpr SpareLists() = default;
+  SpareLists(SpareLists&& o) noexcept
+      : lists(std::exchange(o.lists, {})), destroy(std::exchange(o.destroy, nullptr)) {}
+  SpareLists& operator=(SpareLists&& o) noexcept {
+    std::swap(lists, o.lists);
+    std::swap(destroy, o.destroy);
+    return *this;
+  }
+  ~SpareLists() {
+    for (void* l : lists) destroy(l);
+  }
+  std::vector<void*> lists;
+  void (*destroy)(void*) = nullptr;
+};
+inline constexpr std::size_t kBorrowedKinds = 8;
+
+}  // namespace detail
+
+// ----- Contexts (typing_context.cpp) -----
+// The live binding cells of one text.
+struct TextBindings {
+  std::uint32_t live = 0;     // how many cells bind the text
+  std::uint32_t gen = 0;      // how many of them are a metavariable's type entry (bind a Gen)
+  CtxCell* newest = nullptr;  // the newest of them, or null when there is none
+};
+
+// The rows of the texts, by their serial numbers; a text past the rows made so far has not been
+// bound. One array for all texts, so that a lookup costs a bound check and one load more than a
+// field of the text would.
+class BindingTable {
+ public:
+  constexpr BindingTable() = default;
+  BindingTable(BindingTable&& o) noexcept
+      : rows_(std::exchange(o.rows_, nullptr)), size_(std::exchange(o.size_, 0)) {}
+  BindingTable& operator=(BindingTable&& o) noexcept {
+    std::swap(rows_, o.rows_);
+    std::swap(size_, o.size_);
+    return *this;
+  }
+  ~BindingTable() { delete[] rows_; }
+  // The row of s, made if need be.
+  TextBindings& of(Sym s) {
+    if (s.serial() >= size_) grow(s.serial());
+    return rows_[s.serial()];
+  }
+  // The row of s, which a binding of s has made.
+  TextBindings& made(Sym s) {
+    assert(s.serial() < size_ && "BindingTable: no row for a text that a cell binds");
+    return rows_[s.serial()];
+  }
+  // Null for a text past the rows.
+  const TextBindings* find(Sym s) const {
+    return s.serial() < size_ ? &rows_[s.serial()] : nullptr;
+  }
+
+ private:
+  void grow(std::uint32_t serial) {
+    std::size_t n = std::max<std::size_t>(2 * size_, 1024);
+    while (n <= serial) n *= 2;
+    auto* rows = new TextBindings[n];
+    std::copy(rows_, rows_ + size_, rows);
+    delete[] rows_;
+    rows_ = rows;
+    size_ = n;
+  }
+  TextBindings* rows_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+struct RunState {
+  // Texts: the table is made at the first intern. Sym::births() counts here.
+  std::unique_ptr<detail::SymTable, detail::SymTableDeleter> syms;
+  std::uint64_t binder_births = 0;
+  // Nodes, and the nodes waiting to be freed while a release runs. Under AddressSanitizer,
+  // where every node is an allocation of its own, the nodes made minus those freed: a run that
+  // ends with some left has let one outlive it, and stops the program.
+  detail::NodePool pool;
+  detail::WorkList* pending = nullptr;
+  std::int64_t live_nodes = 0;
+  // Fresh names.
+  std::uint64_t uid_counter = 1;
+  std::uint64_t uid_draws = 0;
+  detail::ReservedNumbers reserved_z, reserved_u;
+  // Contexts: the binding table, the context printed last. The handles below the table: at the
+  // end they are dropped before it, as their cells leave its rows.
+  BindingTable bindings;
+  Ctx last_shown;
+  // Fresh names: the record of draws in force (uid.cpp's own type).
+  void* draw_record = nullptr;
+  // Substitution: the newest memo, the last capture answer, and how deep substitutions nest
+  // (the outermost lets go of the answer). The dense numbers of the metavariables' texts, by
+  // serial (the number + 1, 0 for none), and the texts by number.
+  SubstMemo::Impl* current_memo = nullptr;
+  detail::CaptureAnswer uncapturable;
+  int substitution_depth = 0;
+  std::vector<std::uint32_t> gen_by_serial;
+  std::vector<Sym> gen_texts;
+  // Reconstruction: the abstraction memo in force (type_reconstruct.cpp's own type).
+  void* abs_memo = nullptr;
+  // Unification (unification.cpp's own types): the frames of the innermost draining loop, the
+  // signature lookups of the outermost one, the calls entered, the equations queued.
+  void* unify_waiting = nullptr;
+  void* unify_sig_lookups = nullptr;
+  std::uint64_t unify_entries = 0;
+  std::int64_t unify_queued = 0;
+  // The spare lists of Borrowed, by element type.
+  detail::SpareLists spare[detail::kBorrowedKinds];
+
+  constexpr RunState() = default;
+  RunState(RunState&&) = default;
+  RunState& operator=(RunState&&) = default;
+};
+
+// The state in force. The base run's is never destroyed: constants of the process may hold its
+// nodes until the very end, and static destructors run in no order that would free them first.
+union RunStorage {
+  constexpr RunStorage() : state() {}
+  ~RunStorage() {}
+  RunState state;
+};
+extern RunStorage run_storage;
+inline constexpr RunState& run_state = run_storage.state;
+
+inline std::uint64_t Sym::births() { return run_state.binder_births; }
+
+// A pointer of a module's own type among the run's state, which keeps it as void*: the module
+// declares one of these where it had a pointer variable, and uses it as it used that.
+template <class T, void* RunState::*M>
+struct RunPointer {
+  operator T*() const { return static_cast<T*>(run_state.*M); }
+  T* operator->() const { return static_cast<T*>(run_state.*M); }
+  T& operator*() const { return *static_cast<T*>(run_state.*M); }
+  const RunPointer& operator=(T* p) const {
+    run_state.*M = p;
+    return *this;
+  }
+};
+
+// Installs a fresh state for its lifetime; the state before comes back when it ends.
+class FreshRun {
+ public:
+  FreshRun();
+  ~FreshRun();
+  FreshRun(const FreshRun&) = delete;
+  FreshRun& operator=(const FreshRun&) = delete;
+
+ private:
+  RunState outer_;
+};
+
+}  // namespace sigcheck
