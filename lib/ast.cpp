@@ -222,13 +222,22 @@ namespace detail {
 // node or a short chain, which then costs no allocation.
 class WorkList {
  public:
-  void push(Node* n) {
-    if (inline_used_ < kInline)
+  // Called from destructors: it may not throw. When memory has run out (a failure on its way
+  // out frees what it leaves behind), the nodes wait in a reserve set aside for this; only when
+  // that is full too is a node freed at once, which nests.
+  void push(Node* n) noexcept {
+    if (inline_used_ < kInline) {
       inline_[inline_used_++] = n;
-    else
+    } else if (more_.size() < more_.capacity() || grow()) {
       more_.push_back(n);
+    } else if (reserve_used_ < kReserve) {
+      reserve_[reserve_used_++] = n;
+    } else {
+      n->deleter(n);
+    }
   }
   Node* pop() {
+    if (reserve_used_) return reserve_[--reserve_used_];
     if (!more_.empty()) {
       Node* n = more_.back();
       more_.pop_back();
@@ -238,10 +247,23 @@ class WorkList {
   }
 
  private:
+  bool grow() noexcept {
+    try {
+      more_.reserve(std::max<std::size_t>(64, 2 * more_.capacity()));
+      return true;
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+  }
+
   static constexpr std::size_t kInline = 32;
   Node* inline_[kInline];
   std::size_t inline_used_ = 0;
   std::vector<Node*> more_;
+  // One list is in use at a time (the outermost release's), so one reserve serves them all.
+  static constexpr std::size_t kReserve = std::size_t{1} << 16;
+  static inline Node* reserve_[kReserve];
+  std::size_t reserve_used_ = 0;
 };
 }  // namespace detail
 

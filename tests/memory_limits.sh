@@ -3,7 +3,8 @@
 # that checks must check under every limit comfortably above what it needs, with the same output
 # as without a limit, never flipping between neighbouring limits; one that cannot fit ends in
 # Out_of_memory.
-#   memory_limits.sh BIN CASE     CASE: small (an example), generated (some tens of MB), too_small
+#   memory_limits.sh BIN CASE     CASE: small (an example), generated (some tens of MB), too_small,
+#                                 running_out
 set -u
 bin=$1
 case_name=$2
@@ -52,6 +53,22 @@ case $case_name in
       echo "expected Out_of_memory, got status $status"; head -c 300 "$tmp/out"; head -c 600 "$tmp/err"
       exit 1
     fi ;;
+  running_out)  # limits the input does not fit: the heap runs out wherever it may, while a
+    # failure is on its way out freeing the nodes it leaves too, and the run still ends in the
+    # report, never in a crash
+    { printf 'nat : type.\nz : nat.\n'
+      awk 'BEGIN { for (i = 0; i < 60000; i++) printf "c%d : nat -> nat -> nat.\n", i }'; } >"$tmp/big.sig"
+    fails=0
+    for v in $(seq 24000 2000 92000); do
+      bash -c 'ulimit -v "$0" && exec "$1" "$2"' "$v" "$bin" "$tmp/big.sig" >"$tmp/out" 2>"$tmp/err"
+      status=$?
+      if [ $status = 0 ]; then continue; fi
+      if [ $status != 2 ] || ! grep -q "Out_of_memory\|no room for the checker's stack" "$tmp/err"; then
+        echo "ulimit -v $v: status $status; $(tail -c 300 "$tmp/err")"
+        fails=$((fails + 1))
+      fi
+    done
+    [ $fails = 0 ] || exit 1 ;;
   *) echo "unknown case $case_name"; exit 1 ;;
 esac
 exit 0
