@@ -871,12 +871,13 @@ TermNames TermNames::after_substitution(const TermNames& target, const TermNames
   return out;
 }
 
-KeepsNames::KeepsNames(const TermNames& solution, Sym u)
-    : solution_(solution), u_(u), u_number_(gen_numbers.of(u)) {}
+KeepsNames::KeepsNames(const TermNames& solution, Sym u) : solution_(solution), u_(u) {}
 
 bool KeepsNames::operator()(const TermNames& target) {
   if (debug_hsub) return false;
-  if ((target.gens_bloom_ & u_.bloom()) == u_.bloom() && gens_hold(target.gens_.get(), u_number_))
+  // A text gets its number when a set holding it is sealed: one without a number is in none.
+  if ((target.gens_bloom_ & u_.bloom()) == u_.bloom() &&
+      gens_hold(target.gens_.get(), gen_numbers.find(u_)))
     return false;
   if (!target.binders_) return true;
   // A text gains live binders only with a birth, so the list stays a cover of the solution's

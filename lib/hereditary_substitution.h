@@ -146,8 +146,6 @@ class KeepsNames {
  private:
   const TermNames& solution_;
   Sym u_;
-  // u's number, given now if u has none yet: a target's names sealed later use the same.
-  std::uint32_t u_number_;
   // The solution's texts that some live binder had, as of Sym::births() == births_: only
   // those can be captured.
   std::vector<Sym> bound_;
