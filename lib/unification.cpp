@@ -380,13 +380,46 @@ struct HeadPairHash {
     return h(p.first) * 0x9e3779b97f4a7c15ull ^ h(p.second);
   }
 };
-using HeadPairs = std::unordered_set<HeadPair, HeadPairHash>;
+
+// The heads of the pairs tested inside a comparison: its own tests, and those of the comparisons
+// inside it by reference (one that many enclose is kept once), with a mask of them all.
+struct Tested {
+  std::vector<HeadPair> own;
+  std::vector<std::shared_ptr<const Tested>> inner;
+  std::uint64_t mask = 0;
+};
+
+std::uint64_t mask_of(const HeadPair& p) {
+  const std::size_t h = HeadPairHash{}(p);
+  return std::uint64_t{1} << (h & 63) | std::uint64_t{1} << (h >> 6 & 63);
+}
+
+// Whether a pair with heads p was tested. A walk past `kBudget` comparisons answers yes, which
+// only makes a comparison less likely to be taken as settled.
+bool was_tested(const Tested& t, const HeadPair& p) {
+  constexpr std::size_t kBudget = 1 << 14;
+  const std::uint64_t bits = mask_of(p);
+  if ((t.mask & bits) != bits) return false;
+  std::vector<const Tested*> todo{&t};
+  std::unordered_set<const Tested*> seen{&t};
+  while (!todo.empty()) {
+    const Tested* n = todo.back();
+    todo.pop_back();
+    if (std::find(n->own.begin(), n->own.end(), p) != n->own.end()) return true;
+    for (const auto& i : n->inner) {
+      if ((i->mask & bits) != bits || !seen.insert(i.get()).second) continue;
+      if (seen.size() > kBudget) return true;
+      todo.push_back(i.get());
+    }
+  }
+  return false;
+}
 
 struct Settled {
   Tm m, n;  // the applications, folded
   Tp a;
-  Assump asm_list;   // the assumptions before its own pair
-  HeadPairs tested;  // the heads of every pair tested inside
+  Assump asm_list;  // the assumptions before its own pair
+  std::shared_ptr<const Tested> tested;
   Ctx bindings;      // the context from its newest binding on
   bool drained_all;  // some call inside drained the whole queue
   std::uint64_t calls;
@@ -416,7 +449,20 @@ struct Frames {
 // of the pairs tested inside it; a comparison that ends hands its heads to the one around it.
 struct Testing {
   Testing* outer;
-  HeadPairs tested;
+  std::shared_ptr<Tested> tested = std::make_shared<Tested>();
+  void add(const HeadPair& p) {
+    std::vector<HeadPair>& own = tested->own;
+    // Pairs tested again and again are kept once, as far as a short look finds them.
+    const std::size_t from = own.size() > 8 ? own.size() - 8 : 0;
+    if (std::find(own.begin() + static_cast<std::ptrdiff_t>(from), own.end(), p) != own.end())
+      return;
+    own.push_back(p);
+    tested->mask |= mask_of(p);
+  }
+  void add(std::shared_ptr<const Tested> t) {
+    tested->mask |= t->mask;
+    tested->inner.push_back(std::move(t));
+  }
 };
 thread_local Testing* testing = nullptr;
 // A comparison is running again for a failure's lines: nothing is taken as settled or
@@ -586,21 +632,28 @@ Ctx bindings_of(const Ctx& ctx) {
   return c;
 }
 
-// Whether the pairs of x and of y whose heads are among `heads` are the same, in the same order.
-bool same_on(const Assump& x, const Assump& y, const HeadPairs& heads) {
+// Whether the pairs of x and of y whose heads were tested are the same, in the same order.
+bool same_on(const Assump& x, const Assump& y, const Tested& heads) {
   if (x.same_list(y)) return true;
-  auto skip = [&](Assump::iterator& it) {
-    while (it != Assump::iterator() && !heads.count({it->first.head, it->second.head})) ++it;
+  // Only the pairs in front of a shared tail can differ.
+  std::size_t nx = x.size(), ny = y.size();
+  Assump a = x, b = y;
+  std::vector<const Assumption*> px, py;
+  for (; nx > ny; --nx, a = a.rest()) px.push_back(&a.front());
+  for (; ny > nx; --ny, b = b.rest()) py.push_back(&b.front());
+  for (; !a.same_list(b); a = a.rest(), b = b.rest()) {
+    px.push_back(&a.front());
+    py.push_back(&b.front());
+  }
+  auto tested = [&](const Assumption* e) {
+    return was_tested(heads, {e->first.head, e->second.head});
   };
-  Assump::iterator i = x.begin(), j = y.begin();
-  for (;;) {
-    skip(i);
-    skip(j);
-    if (i == Assump::iterator() || j == Assump::iterator())
-      return i == Assump::iterator() && j == Assump::iterator();
-    if (!(*i == *j)) return false;
-    ++i;
-    ++j;
+  std::size_t i = 0, j = 0;
+  for (;; ++i, ++j) {
+    while (i < px.size() && !tested(px[i])) ++i;
+    while (j < py.size() && !tested(py[j])) ++j;
+    if (i == px.size() || j == py.size()) return i == px.size() && j == py.size();
+    if (!(*px[i] == *py[j])) return false;
   }
 }
 
@@ -615,7 +668,7 @@ const Settled* find_settled(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& 
     if (!(s.m == m) || !(s.n == n) || !(s.a == a)) continue;
     if (!bindings) bindings = bindings_of(ctx);
     if (!bindings->same_list(s.bindings)) continue;
-    if (!same_on(s.asm_list, asm_list, s.tested)) continue;
+    if (!same_on(s.asm_list, asm_list, *s.tested)) continue;
     return &s;
   }
   return nullptr;
@@ -635,20 +688,20 @@ Ctx compare_unfolded(const Ctx& ctx, const Tm& m, const Tm& n, const Tm& m1, con
   if (const Settled* s = find_settled(ctx, m, n, a, asm_list)) {
     auto r = std::make_unique<Rerun>(Rerun{m1, n1, a, extended, entries, queued, &sig});
     entries += s->calls;
-    if (testing) testing->tested.insert(s->tested.begin(), s->tested.end());
+    if (testing) testing->add(s->tested);
     waiting->frames.emplace_back(entries, ctx, std::move(r));
     return drain(ctx);
   }
   struct Scope {
-    Testing mine{testing, {}};
+    Testing mine{testing};
     Scope() { testing = &mine; }
     ~Scope() { testing = mine.outer; }
   } scope;
   const std::uint64_t calls = entries, draws = uid_draws, drains = whole_drains;
   const std::int64_t level = queued;
   Ctx out = drain_above(level, unfold, sig);
-  HeadPairs& tested = scope.mine.tested;
-  if (scope.mine.outer) scope.mine.outer->tested.insert(tested.begin(), tested.end());
+  std::shared_ptr<const Tested> tested = scope.mine.tested;
+  if (scope.mine.outer) scope.mine.outer->add(tested);
   if (out.same_list(ctx) && queued == level && uid_draws == draws) {
     std::vector<Settled>& kept = waiting->settled[{m.head(), n.head()}];
     if (kept.size() == kSettledPerHeads) kept.erase(kept.begin());
@@ -738,7 +791,7 @@ Ctx unify_tm_rigid_rigid(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a,
     const Tm m1 = h_sub_feed_spine(m.spine(), l1.body, weak(l1.type));
     const Tm n1 = h_sub_feed_spine(n.spine(), l2.body, weak(l2.type));
     Assumption pair{AssumpComp{h1, std::move(xs1)}, AssumpComp{h2, std::move(xs2)}};
-    if (testing) testing->tested.insert({h1, h2});
+    if (testing) testing->add({h1, h2});
     // Coinduction: a pair already assumed equal (up to renaming) is taken as equal.
     if (list_mem_modulo(pair, asm_list)) return drain(ctx);
     // Queued as the newest equation, the unfolded bodies are the next to be taken, in ctx
