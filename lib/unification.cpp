@@ -365,12 +365,12 @@ void Frame::append_lines(Failure& f, const Blocks<Tp>& types) const {
 // - the assumptions it could have met: a pair is tested only against stored pairs with the same
 //   two heads, so those of the assumptions whose heads any test inside had must be the same, in
 //   the same order.
-// It would then run as it ran before: only comparisons that drew no fresh name are remembered,
-// so that the names drawn later keep their numbers; the entry count moves on by as many calls.
-// What it would have left is a run of frames, which a later failure in the loop prints; it
-// leaves one frame that, on a failure, runs the comparison again with the entry count as it
-// stood then. (A comparison that draws a name compares two lambdas somewhere, whose bodies
-// drain the whole queue, so it could be taken as settled only where the queue is empty.)
+// It would then run as it ran before. Only comparisons that drew no fresh name are remembered,
+// so the names drawn later keep their numbers; the entry count moves on by as many calls as it
+// made. What it would have left is a run of frames, which a later failure in the loop prints:
+// it leaves one frame instead, which on a failure runs the comparison again, with the entry
+// count as it stood then, and prints the frames of that run. A failure ends the check, so
+// running it again changes nothing else.
 
 // The heads of a tested pair, by identifier.
 using HeadPair = std::pair<Id, Id>;
