@@ -16,8 +16,10 @@ constexpr bool show_ctx = true;
 // Between two items of a printed context: a comma, a line feed, ten tabs and a blank.
 const char kCtxSep[] = ",\n\t\t\t\t\t\t\t\t\t\t ";
 
-// The context printed last, against which the next one is shown: the run's.
-Ctx& last_shown() { return run_state.last_shown; }
+// The entries of the context printed last, newest first, against which the next one is shown.
+// Copies of the entries, not the context: the record outlives every judgement, and cells kept
+// alive would count as bindings of their texts for as long. It is the run's.
+std::vector<CtxEntry>& last_shown() { return run_state.last_shown; }
 
 }  // namespace
 
@@ -87,27 +89,28 @@ std::string ds_ctxname(const CtxEntry& e) {
 }
 
 std::string ds_ctxtype(const Ctx& ctx) {
-  Ctx& base = last_shown();
-  const std::vector<const CtxEntry*> now = ctx.entries(), before = base.entries();
+  std::vector<CtxEntry>& before = last_shown();
+  const std::vector<const CtxEntry*> now = ctx.entries();
 
-  // The two lists may share a tail; its entries are in both and never shown, so only the
-  // cells in front of it need the (quadratic) membership test.
-  const std::vector<const void*> now_ids = ctx.identities(), before_ids = base.identities();
-  std::size_t i = now.size() > before.size() ? now.size() - before.size() : 0;
-  std::size_t j = before.size() > now.size() ? before.size() - now.size() : 0;
-  while (i < now.size() && now_ids[i] != before_ids[j]) ++i, ++j;
-  const std::size_t now_own = i, before_own = j;
+  // The two lists may end in equal entries; those are in both and never shown, so only the
+  // entries in front of them need the (quadratic) membership test. Consecutive contexts share
+  // most of their cells, and entries copied from one cell share its terms, so the entries of
+  // the tail compare at once.
+  std::size_t now_own = now.size(), before_own = before.size();
+  while (now_own > 0 && before_own > 0 && *now[now_own - 1] == before[before_own - 1])
+    --now_own, --before_own;
 
-  auto member = [](const CtxEntry& e, const std::vector<const CtxEntry*>& in) {
-    return std::any_of(in.begin(), in.end(), [&](const CtxEntry* f) { return *f == e; });
-  };
   std::vector<std::string> items;
   for (std::size_t k = 0; k < before_own; ++k)
-    if (!member(*before[k], now)) items.push_back("- " + ds_ctxname(*before[k]));
+    if (std::none_of(now.begin(), now.end(), [&](const CtxEntry* e) { return *e == before[k]; }))
+      items.push_back("- " + ds_ctxname(before[k]));
   for (std::size_t k = 0; k < now_own; ++k)
-    if (!member(*now[k], before)) items.push_back("+ " + ds_ctxname(*now[k]));
+    if (std::find(before.begin(), before.end(), *now[k]) == before.end())
+      items.push_back("+ " + ds_ctxname(*now[k]));
 
-  base = ctx;
+  before.clear();
+  before.reserve(now.size());
+  for (const CtxEntry* e : now) before.push_back(*e);
   std::string out = "{";
   for (std::size_t k = 0; k < items.size(); ++k) {
     if (k) out += kCtxSep;
@@ -122,6 +125,6 @@ std::string ds_ctx_line(const Ctx& ctx) {
   return "";
 }
 
-void reset_last_shown_ctx() { last_shown() = Ctx(); }
+void reset_last_shown_ctx() { last_shown().clear(); }
 
 }  // namespace sigcheck

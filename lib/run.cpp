@@ -15,7 +15,7 @@ FreshRun::FreshRun() { std::swap(outer_, run_state); }
 FreshRun::~FreshRun() {
   // The handles that the state keeps go first, while their run is still installed: freeing
   // them releases nodes into its pool and cells from its binding rows.
-  run_state.last_shown = Ctx();
+  run_state.last_shown = std::vector<CtxEntry>();
   run_state.uncapturable = detail::CaptureAnswer();
 #if defined(SIGCHECK_ASAN)
   if (run_state.live_nodes != 0) {

@@ -185,7 +185,7 @@ struct RunState {
   // Contexts: the binding table, the context printed last. The handles below the table: at the
   // end they are dropped before it, as their cells leave its rows.
   BindingTable bindings;
-  Ctx last_shown;
+  std::vector<CtxEntry> last_shown;
   // Fresh names: the record of draws in force (uid.cpp's own type).
   void* draw_record = nullptr;
   // Substitution: the newest memo, the last capture answer, and how deep substitutions nest

@@ -163,12 +163,6 @@ std::vector<const CtxEntry*> Ctx::entries() const {
   return out;
 }
 
-std::vector<const void*> Ctx::identities() const {
-  std::vector<const void*> out;
-  for (const CtxCell* c = CtxAccess::top(*this); c; c = c->next.get()) out.push_back(c);
-  return out;
-}
-
 const CtxEntry* Ctx::newest_equation() const {
   const CtxCell* c = CtxAccess::top(*this);
   return c && c->equation ? &c->equation->box->entry : nullptr;
@@ -244,6 +238,12 @@ Assump::Assump(std::initializer_list<Assumption> items) {
 
 Assump Assump::push(Assumption a) const {
   return Assump(Rc<AssumpCell>(new AssumpCell(std::move(a), cell_)));
+}
+
+std::size_t Assump::size() const {
+  std::size_t n = 0;
+  for (const AssumpCell* c = cell_.get(); c; c = c->next.get()) ++n;
+  return n;
 }
 
 bool operator==(const Assump& a, const Assump& b) {

@@ -71,6 +71,7 @@ class Assump {
   Assump rest() const { return Assump(cell_->next); }
   // A new list with a in front of this one, sharing it.
   Assump push(Assumption a) const;
+  std::size_t size() const;  // linear
   bool same_list(const Assump& o) const { return cell_.get() == o.cell_.get(); }
 
   // Newest first.
@@ -144,11 +145,9 @@ class Ctx {
   // A new context with e in front of this one.
   Ctx push(CtxEntry e) const;
   // The entries, newest first (linear). Contexts rebuilt above a changed entry share the
-  // entries that stay, so two cells may hold the same entry.
+  // entries that stay, so two cells may hold the same entry: an address names a value, not a
+  // cell.
   std::vector<const CtxEntry*> entries() const;
-  // The identity() of this context and of each of its tails, newest first (linear): two
-  // contexts share a tail exactly from the first equal identity on.
-  std::vector<const void*> identities() const;
   // The newest queued equation (CtxEqTp or CtxEqTm), or null when there is none; known without
   // a walk.
   const CtxEntry* newest_equation() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <new>
 #include <string>
 #include <unordered_map>
@@ -222,9 +223,14 @@ class Blocks {
 // level's context, the assumptions and the type of each level, from which a failure rebuilds the
 // context of each level (as entries equal to those queued; contexts print by their entries) and
 // prints their lines, deepest first. The queued entries themselves need not stay alive.
+//
+// A comparison of definitions taken as settled (below) leaves one frame for the run of frames
+// that it would have left: a failure runs it again and prints those. Its entry number is the
+// last of the calls that it would have entered, so that it sorts where they would.
+struct Rerun;
 class Frame {
  public:
-  enum class Kind : std::uint8_t { Terms, Spines, Types };
+  enum class Kind : std::uint8_t { Terms, Spines, Types, Settled };
   Frame(std::uint64_t entered, const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a)
       : key_(key(entered, Kind::Terms)), ctx_(ctx) {
     new (&terms_) TermsPart{m, n, a};
@@ -239,6 +245,10 @@ class Frame {
       : key_(key(entered, Kind::Types)), ctx_(ctx) {
     new (&types_) TypesPart{a, b};
   }
+  Frame(std::uint64_t last_entered, const Ctx& ctx, std::unique_ptr<Rerun> r)
+      : key_(key(last_entered, Kind::Settled)), ctx_(ctx) {
+    new (&settled_) SettledPart{std::move(r)};
+  }
   Frame(const Frame&) = delete;
   Frame& operator=(const Frame&) = delete;
   ~Frame() {
@@ -251,6 +261,9 @@ class Frame {
         break;
       case Kind::Types:
         types_.~TypesPart();
+        break;
+      case Kind::Settled:
+        settled_.~SettledPart();
         break;
     }
   }
@@ -276,6 +289,9 @@ class Frame {
   struct TypesPart {
     Tp a, b;
   };
+  struct SettledPart {
+    std::unique_ptr<Rerun> rerun;  // rare, and larger than the other parts
+  };
 
   std::uint64_t key_;
   Ctx ctx_;
@@ -283,6 +299,7 @@ class Frame {
     TermsPart terms_;
     SpinesPart spines_;
     TypesPart types_;
+    SettledPart settled_;
   };
 };
 
@@ -310,6 +327,8 @@ void append_spine_lines(Failure& f, std::size_t last, const Ctx& ctx_last, const
   }
 }
 
+void rerun_lines(Failure& f, const Ctx& ctx, const Rerun& r);
+
 void Frame::append_lines(Failure& f, const Blocks<Tp>& types) const {
   switch (kind()) {
     case Kind::Terms:
@@ -327,15 +346,131 @@ void Frame::append_lines(Failure& f, const Blocks<Tp>& types) const {
     case Kind::Types:
       f.append(types_line(ctx_, types_.a, types_.b));
       return;
+    case Kind::Settled:
+      rerun_lines(f, ctx_, *settled_.rerun);
+      return;
   }
 }
 
+// ----- Comparisons of definitions already settled -----
+//
+// Two applications of definitions are compared by unfolding both under one assumption more, so
+// a definition that several others share is unfolded again wherever it is met: the work doubles
+// with every level of sharing. A comparison that succeeded without changing the context is
+// therefore remembered, and met again in the same loop it is taken as settled instead of run,
+// when nothing that it looked at differs:
+// - the two applications and the type;
+// - the bindings, from the newest one on: lookups see nothing else of a context, and the
+//   comparison solved nothing, made no metavariable and took no equation queued before it;
+// - the queue, empty both times, when some call inside drained the whole queue;
+// - the assumptions it could have met: a pair is tested only against stored pairs with the same
+//   two heads, so those of the assumptions whose heads any test inside had must be the same, in
+//   the same order.
+// It would then run as it ran before. Only comparisons that drew no fresh name are remembered,
+// so the names drawn later keep their numbers; the entry count moves on by as many calls as it
+// made. What it would have left is a run of frames, which a later failure in the loop prints:
+// it leaves one frame instead, which on a failure runs the comparison again, with the entry
+// count as it stood then, and prints the frames of that run. A failure ends the check, so
+// running it again changes nothing else.
+
+// The heads of a tested pair, by identifier.
+using HeadPair = std::pair<Id, Id>;
+struct HeadPairHash {
+  std::size_t operator()(const HeadPair& p) const {
+    const IdHash h;
+    return h(p.first) * 0x9e3779b97f4a7c15ull ^ h(p.second);
+  }
+};
+
+// The heads of the pairs tested inside a comparison: its own tests, and those of the comparisons
+// inside it by reference (one that many enclose is kept once), with a mask of them all.
+struct Tested {
+  std::vector<HeadPair> own;
+  std::vector<std::shared_ptr<const Tested>> inner;
+  std::uint64_t mask = 0;
+};
+
+std::uint64_t mask_of(const HeadPair& p) {
+  const std::size_t h = HeadPairHash{}(p);
+  return std::uint64_t{1} << (h & 63) | std::uint64_t{1} << (h >> 6 & 63);
+}
+
+// Whether a pair with heads p was tested. A walk past `kBudget` comparisons answers yes, which
+// only makes a comparison less likely to be taken as settled.
+bool was_tested(const Tested& t, const HeadPair& p) {
+  constexpr std::size_t kBudget = 1 << 14;
+  const std::uint64_t bits = mask_of(p);
+  if ((t.mask & bits) != bits) return false;
+  std::vector<const Tested*> todo{&t};
+  std::unordered_set<const Tested*> seen{&t};
+  while (!todo.empty()) {
+    const Tested* n = todo.back();
+    todo.pop_back();
+    if (std::find(n->own.begin(), n->own.end(), p) != n->own.end()) return true;
+    for (const auto& i : n->inner) {
+      if ((i->mask & bits) != bits || !seen.insert(i.get()).second) continue;
+      if (seen.size() > kBudget) return true;
+      todo.push_back(i.get());
+    }
+  }
+  return false;
+}
+
+struct Settled {
+  Tm m, n;  // the applications, folded
+  Tp a;
+  Assump asm_list;  // the assumptions before its own pair
+  std::shared_ptr<const Tested> tested;
+  Ctx bindings;      // the context from its newest binding on
+  bool drained_all;  // some call inside drained the whole queue
+  std::uint64_t calls;
+};
+
+// A comparison running again for a failure's lines: the unfolded bodies, the assumptions with
+// its own pair, and the entry and queue counts as they stood when it was taken as settled.
+struct Rerun {
+  Tm m, n;
+  Tp a;
+  Assump asm_list;
+  std::uint64_t entries;
+  std::int64_t queued;
+  const SigPair* sig;
+};
+
 // Frames in blocks: a run may keep millions, and a growing array would copy them. The types of
-// the spine levels are kept beside them in one store, not in an array per frame.
+// the spine levels are kept beside them in one store, not in an array per frame. The settled
+// comparisons of the loop go with its frames (a few per pair of heads).
 struct Frames {
   Blocks<Frame> frames;
   Blocks<Tp> types;
+  std::unordered_map<HeadPair, std::vector<Settled>, HeadPairHash> settled;
 };
+
+// The comparisons of definitions that are running, innermost first, each collecting the heads
+// of the pairs tested inside it; a comparison that ends hands its heads to the one around it.
+struct Testing {
+  Testing* outer;
+  std::shared_ptr<Tested> tested = std::make_shared<Tested>();
+  void add(const HeadPair& p) {
+    std::vector<HeadPair>& own = tested->own;
+    // Pairs tested again and again are kept once, as far as a short look finds them.
+    const std::size_t from = own.size() > 8 ? own.size() - 8 : 0;
+    if (std::find(own.begin() + static_cast<std::ptrdiff_t>(from), own.end(), p) != own.end())
+      return;
+    own.push_back(p);
+    tested->mask |= mask_of(p);
+  }
+  void add(std::shared_ptr<const Tested> t) {
+    tested->mask |= t->mask;
+    tested->inner.push_back(std::move(t));
+  }
+};
+thread_local Testing* testing = nullptr;
+// A comparison is running again for a failure's lines: nothing is taken as settled or
+// remembered, so it leaves the frames that it left the first time.
+thread_local bool rerunning = false;
+// Loops that drain the whole queue, entered so far.
+thread_local std::uint64_t whole_drains = 0;
 
 // The frames of the innermost loop that drains the whole queue (the loops of unfoldings inside
 // it add theirs here too); null outside unification.
@@ -400,6 +535,15 @@ Ctx solve(const Ctx& ctx, const CtxEntry& eq, const SigPair& sig) {
   return tm_step(ctx, eq.tm, eq.tm2, eq.tp, eq.assump, sig);
 }
 
+// Appends the lines of the frames of `store` from `start` on, latest entered first.
+void append_frames(Failure& f, const Frames& store, std::size_t start) {
+  std::vector<const Frame*> mine;
+  for (std::size_t i = start; i < store.frames.size(); ++i) mine.push_back(&store.frames[i]);
+  std::sort(mine.begin(), mine.end(),
+            [](const Frame* x, const Frame* y) { return x->entered() > y->entered(); });
+  for (const Frame* fr : mine) fr->append_lines(f, store.types);
+}
+
 // Runs first(), a call that hands its context back, then solves the newest equation of what it
 // returns, and so on, until the queue is empty or, given a level, back at that level. The frames
 // go to `frames`; on a failure those recorded here get their lines and are dropped.
@@ -418,11 +562,7 @@ Ctx loop(Frames& store, std::optional<std::int64_t> level, First&& first, const 
       now = solve(next->first, *next->second, sig);
     }
   } catch (Failure& f) {
-    std::vector<const Frame*> mine;
-    for (std::size_t i = start; i < frames.size(); ++i) mine.push_back(&frames[i]);
-    std::sort(mine.begin(), mine.end(),
-              [](const Frame* x, const Frame* y) { return x->entered() > y->entered(); });
-    for (const Frame* fr : mine) fr->append_lines(f, store.types);
+    append_frames(f, store, start);
     while (frames.size() > start) frames.pop_back();
     throw;
   }
@@ -431,6 +571,7 @@ Ctx loop(Frames& store, std::optional<std::int64_t> level, First&& first, const 
 // A loop that drains the whole queue, with frames of its own.
 template <class First>
 Ctx drain_all(First&& first, const SigPair& sig) {
+  ++whole_drains;
   Frames frames;
   SigLookups lookups{&sig, {}};
   struct Scope {
@@ -452,6 +593,123 @@ Ctx drain_all(First&& first, const SigPair& sig) {
 template <class First>
 Ctx drain_above(std::int64_t level, First&& first, const SigPair& sig) {
   return loop(*waiting, level, std::forward<First>(first), sig);
+}
+
+// The lines of a settled comparison: it runs again, as it would have run where it was taken as
+// settled, into a store of its own, whose frames then print.
+void rerun_lines(Failure& f, const Ctx& ctx, const Rerun& r) {
+  Frames store;
+  struct Saved {
+    Frames* waiting_ = waiting;
+    std::uint64_t entries_ = entries, whole_drains_ = whole_drains;
+    std::int64_t queued_ = queued;
+    Testing* testing_ = testing;
+    bool rerunning_ = rerunning;
+    ~Saved() {
+      waiting = waiting_;
+      entries = entries_;
+      whole_drains = whole_drains_;
+      queued = queued_;
+      testing = testing_;
+      rerunning = rerunning_;
+    }
+  } saved;
+  waiting = &store;
+  entries = r.entries;
+  queued = r.queued;
+  testing = nullptr;
+  rerunning = true;
+  drain_above(
+      r.queued, [&] { return tm_step(ctx, r.m, r.n, r.a, r.asm_list, *r.sig); }, *r.sig);
+  append_frames(f, store, 0);
+}
+
+// The context from its newest binding on.
+Ctx bindings_of(const Ctx& ctx) {
+  Ctx c = ctx;
+  while (!c.empty() && c.front().kind != EntryKind::CtxRegular &&
+         c.front().kind != EntryKind::CtxFree)
+    c = c.rest();
+  return c;
+}
+
+// Whether the pairs of x and of y whose heads were tested are the same, in the same order.
+bool same_on(const Assump& x, const Assump& y, const Tested& heads) {
+  if (x.same_list(y)) return true;
+  // Only the pairs in front of a shared tail can differ.
+  std::size_t nx = x.size(), ny = y.size();
+  Assump a = x, b = y;
+  std::vector<const Assumption*> px, py;
+  for (; nx > ny; --nx, a = a.rest()) px.push_back(&a.front());
+  for (; ny > nx; --ny, b = b.rest()) py.push_back(&b.front());
+  for (; !a.same_list(b); a = a.rest(), b = b.rest()) {
+    px.push_back(&a.front());
+    py.push_back(&b.front());
+  }
+  auto tested = [&](const Assumption* e) {
+    return was_tested(heads, {e->first.head, e->second.head});
+  };
+  std::size_t i = 0, j = 0;
+  for (;; ++i, ++j) {
+    while (i < px.size() && !tested(px[i])) ++i;
+    while (j < py.size() && !tested(py[j])) ++j;
+    if (i == px.size() || j == py.size()) return i == px.size() && j == py.size();
+    if (!(*px[i] == *py[j])) return false;
+  }
+}
+
+// A comparison of m and n at a under asm_list, in ctx, that may be taken as settled.
+const Settled* find_settled(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a,
+                            const Assump& asm_list) {
+  auto it = waiting->settled.find({m.head(), n.head()});
+  if (it == waiting->settled.end()) return nullptr;
+  std::optional<Ctx> bindings;
+  for (const Settled& s : it->second) {
+    if (s.drained_all && ctx.newest_equation()) continue;
+    if (!(s.m == m) || !(s.n == n) || !(s.a == a)) continue;
+    if (!bindings) bindings = bindings_of(ctx);
+    if (!bindings->same_list(s.bindings)) continue;
+    if (!same_on(s.asm_list, asm_list, *s.tested)) continue;
+    return &s;
+  }
+  return nullptr;
+}
+
+// Settled comparisons kept per pair of heads: the same two definitions compared under many
+// different bindings or assumptions are not all kept.
+constexpr std::size_t kSettledPerHeads = 8;
+
+// Two definitions' applications m and n, unfolded into m1 and n1, compared under `extended`
+// (asm_list with their pair): the loop of the unfolding, remembered when it changed nothing.
+Ctx compare_unfolded(const Ctx& ctx, const Tm& m, const Tm& n, const Tm& m1, const Tm& n1,
+                     const Tp& a, const Assump& asm_list, const Assump& extended,
+                     const SigPair& sig) {
+  auto unfold = [&] { return tm_step(ctx, m1, n1, a, extended, sig); };
+  if (rerunning) return drain_above(queued, unfold, sig);
+  if (const Settled* s = find_settled(ctx, m, n, a, asm_list)) {
+    auto r = std::make_unique<Rerun>(Rerun{m1, n1, a, extended, entries, queued, &sig});
+    entries += s->calls;
+    if (testing) testing->add(s->tested);
+    waiting->frames.emplace_back(entries, ctx, std::move(r));
+    return drain(ctx);
+  }
+  struct Scope {
+    Testing mine{testing};
+    Scope() { testing = &mine; }
+    ~Scope() { testing = mine.outer; }
+  } scope;
+  const std::uint64_t calls = entries, draws = uid_draws, drains = whole_drains;
+  const std::int64_t level = queued;
+  Ctx out = drain_above(level, unfold, sig);
+  std::shared_ptr<const Tested> tested = scope.mine.tested;
+  if (scope.mine.outer) scope.mine.outer->add(tested);
+  if (out.same_list(ctx) && queued == level && uid_draws == draws) {
+    std::vector<Settled>& kept = waiting->settled[{m.head(), n.head()}];
+    if (kept.size() == kSettledPerHeads) kept.erase(kept.begin());
+    kept.push_back(Settled{m, n, a, asm_list, std::move(tested), bindings_of(ctx),
+                           whole_drains != drains, entries - calls});
+  }
+  return out;
 }
 
 // ----- Term unification, by cases -----
@@ -534,13 +792,13 @@ Ctx unify_tm_rigid_rigid(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a,
     const Tm m1 = h_sub_feed_spine(m.spine(), l1.body, weak(l1.type));
     const Tm n1 = h_sub_feed_spine(n.spine(), l2.body, weak(l2.type));
     Assumption pair{AssumpComp{h1, std::move(xs1)}, AssumpComp{h2, std::move(xs2)}};
+    if (testing) testing->add({h1, h2});
     // Coinduction: a pair already assumed equal (up to renaming) is taken as equal.
     if (list_mem_modulo(pair, asm_list)) return drain(ctx);
     // Queued as the newest equation, the unfolded bodies are the next to be taken, in ctx
     // itself: they are solved at once, without the round trip through the context.
     const Assump extended = asm_list.push(std::move(pair));
-    return drain_above(
-        queued, [&] { return tm_step(ctx, m1, n1, a, extended, sig); }, sig);
+    return compare_unfolded(ctx, m, n, m1, n1, a, asm_list, extended, sig);
   }
   if (def1) {
     const Tm m1 = h_sub_feed_spine(m.spine(), l1.body, weak(l1.type));

@@ -52,6 +52,18 @@ TEST(ContextPrint, DifferenceAgainstLastShown) {
   EXPECT_EQ(ds_ctx_line(x), " \tin context {+ [r]x : nat} (additions only)");
 }
 
+TEST(ContextPrint, TheBaselineKeepsEntriesNotCells) {
+  reset_last_shown_ctx();
+  const Sym w = S("printed_binding_w");
+  {
+    Ctx printed = ctx_of({reg("printed_binding_w", nat), reg("x", nat)});
+    ds_ctxtype(printed);
+  }
+  // The printed context is gone; its binding no longer counts, yet the difference is as before.
+  EXPECT_EQ(live_bindings(w), 0u);
+  EXPECT_EQ(ds_ctxtype(ctx_of({reg("x", nat)})), "{- [r]printed_binding_w : nat} (additions only)");
+}
+
 TEST(ContextPrint, RemovedFirstThenAdded) {
   reset_last_shown_ctx();
   Tp vec = fam("vec", {var("n")});
