@@ -12,3 +12,5 @@ for s in guard_chain back_chain lam_chain unify_chain implicits binders_holes; d
   for n in 1 2 3 5 10 40 150; do "$gen" shape $s $n >"$dir/$s-$n.sig"; done
 done
 for n in 1 2 3 4; do "$gen" shape rules $n >"$dir/rules-$n.sig"; done
+for n in 1 2; do "$gen" shape machine $n >"$dir/machine-$n.sig"; done
+for n in 1 3 10 100 250; do "$gen" shape untyped_binders $n >"$dir/untyped_binders-$n.sig"; done
