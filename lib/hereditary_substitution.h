@@ -66,9 +66,8 @@ Tp h_sub_feed_spine_tp(const Spine& sp, const Tp& s);
 
 // The texts in some terms and types: all their Gen heads and binders (the placeholder is
 // none), and their free Name heads (or, for a term far larger as a tree than as a graph, all
-// Name heads). Queries need seal(). Once sealed, the sets are immutable and shared by copies, so
-// copying names and covering a substitution whose solution adds nothing new cost no copy of a
-// set.
+// Name heads). Queries need seal(). Once sealed, the sets are immutable and shared, so that a
+// cover of a substitution whose solution adds nothing new costs no copy of a set.
 class TermNames {
  public:
   void add(const Tm& m);
@@ -92,9 +91,9 @@ class TermNames {
   static TermNames after_substitution(const TermNames& target, const TermNames& solution,
                                       const std::vector<std::uint64_t>& drawn);
 
-  // The Gen heads as a bit set over the metavariables' dense numbers (gen_number), from the
-  // word first_word on: the Gens of one declaration are numbered close together, so the set is
-  // small and a union is an or of words.
+  // The Gen heads as a bit set over dense numbers that the run gives the texts of Gen heads in
+  // the order first sealed, from the word first_word on: the Gens of one declaration are
+  // numbered close together, so the set is small and a union is an or of words.
   struct Gens : Node {
     Gens() : Node(&delete_as<Gens>) {}
     std::uint32_t first_word = 0;

@@ -12,6 +12,17 @@
 
 namespace sigcheck {
 
+// An entry with the names of its terms, worked out when first asked for. Cells that hold the
+// same entry share one: a context rebuilt above a changed entry re-links the entries that stay,
+// and copies none.
+struct EntryBox : Node {
+  explicit EntryBox(CtxEntry e) : Node(&delete_as<EntryBox>), entry(std::move(e)) {}
+  // Not part of the entry's value. First, beside the count: a solution's pass over a context
+  // reads the two and little else of most entries.
+  mutable std::optional<TermNames> names;
+  const CtxEntry entry;
+};
+
 // One cell of the context list. Besides its entry and the older cells, a cell points at the
 // nearest cell, itself or older, holding a binding (CtxRegular or CtxFree), a variable in scope
 // (a CtxRegular of a Name, or a CtxFree), a CtxFree, a solved CtxUvar entry and a queued
@@ -28,17 +39,6 @@ namespace sigcheck {
 // `depth` counts the cells at or below, and `jump` points at an older cell so that the cell of
 // a given depth below is reached in logarithmic time (skew-binary jumps): a text that only one
 // live cell binds is found by asking whether that cell lies below.
-// An entry with the names of its terms, worked out when first asked for. Cells that hold the
-// same entry share one: a context rebuilt above a changed entry re-links the entries that stay,
-// and copies none.
-struct EntryBox : Node {
-  explicit EntryBox(CtxEntry e) : Node(&delete_as<EntryBox>), entry(std::move(e)) {}
-  // Not part of the entry's value. First, beside the count: a solution's pass over a context
-  // reads the two and little else of most entries.
-  mutable std::optional<TermNames> names;
-  const CtxEntry entry;
-};
-
 struct CtxCell : Node {
   CtxCell(Rc<EntryBox> b, Rc<CtxCell> n);
   ~CtxCell();
