@@ -1081,6 +1081,10 @@ TEST(HSub, NamesNeverSkipAChange) {
       EXPECT_TRUE(r.value && *r.value == target && r.drawn == 0)
           << at << what << ": " << (r.value ? show(*r.value) : r.message);
     };
+    // The judge of a whole pass answers as the single judgement does.
+    KeepsNames keeps(nn, u.sym());
+    EXPECT_EQ(keeps(names_of(t)), substitution_keeps_names(names_of(t), u.sym(), nn)) << at;
+    EXPECT_EQ(keeps(names_of(m)), substitution_keeps_names(names_of(m), u.sym(), nn)) << at;
     if (substitution_keeps_names(names_of(t), u.sym(), nn)) {
       ++kept;
       expect_kept(
