@@ -549,7 +549,21 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
     if (y.is_name()) items.push_back({W::Op::Unbind, &y});
   };
   bool complete = true;
-  while (!todo.empty()) {
+  // A spine's bare heads, most of its arguments, are taken as they come rather than queued: each
+  // still counts as a visit, and the scopes are those it would meet when taken from the queue.
+  auto args = [&](const Spine& sp) {
+    for (const Tm& a : sp) {
+      if (a.is_lam() || !a.spine().empty()) {
+        todo.push_back(W::tm(a));
+      } else if (++visits > kTreeBudget) {
+        complete = false;
+        return;
+      } else {
+        head(a.head());
+      }
+    }
+  };
+  while (complete && !todo.empty()) {
     if (++visits > kTreeBudget) {
       complete = false;
       break;
@@ -577,7 +591,7 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
           break;
         }
         head(m.head());
-        for (const Tm& a : m.spine()) todo.push_back(W::tm(a));
+        args(m.spine());
         break;
       }
       case W::Op::Tp: {
@@ -590,7 +604,7 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
           todo.push_back(W::tp(t.domain()));
         } else if (t.is_family_app()) {
           head(t.head());
-          for (const Tm& a : t.spine()) todo.push_back(W::tm(a));
+          args(t.spine());
         }
         break;
       }

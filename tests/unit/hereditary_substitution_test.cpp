@@ -1062,6 +1062,21 @@ TermNames names_of(const Tp& a) {
   return t;
 }
 
+// The walk over the tree gives up past 65,536 visits, the bare heads of a spine included: a
+// lambda (its binder entered and left) around a head over 65,532 arguments makes 65,536 and is
+// walked exactly; one argument more, and the graph is walked instead, every Name head listed,
+// bound or not.
+TEST(HSub, NamesWalkTheTreeUpToItsBudget) {
+  for (const std::size_t n : {std::size_t{65532}, std::size_t{65533}}) {
+    std::vector<Tm> args(n, mk_var(Id::name("a")));
+    args.back() = mk_var(Id::gen("u_9"));
+    const TermNames t = names_of(mk_lam(Id::name("a"), mk_head_spine(Id::name("f"), Spine(args))));
+    EXPECT_EQ(t.exact(), n == 65532) << n;
+    EXPECT_TRUE(t.has_gen(Sym::intern("u_9"))) << n;
+    EXPECT_EQ(t.has_free_name(Sym::intern("a")), n != 65532) << n;
+  }
+}
+
 // Whenever the names say that substituting a solution for the metavariable leaves a target
 // alone, the plain algorithm gives the target back (an equal value), draws no name and does not
 // fail; and the cover of the names after a substitution holds every name of its result.
