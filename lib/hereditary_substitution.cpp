@@ -391,9 +391,10 @@ struct SubstMemo::Impl {
   Tm n;
   Tp s;
   WeakTp a;
-  const void* solution;
-  const void* index;
   Id x;
+  const void* solution() const {
+    return tm_solution ? static_cast<const void*>(n.node()) : static_cast<const void*>(s.node());
+  }
   const TermNames* names;  // the solution's, when exact
   // Keyed by the target node; the handles keep both nodes alive, so no address is reused.
   NodeMemo<Tm> tms;
@@ -415,7 +416,8 @@ SubstMemo::Impl* memo_for(bool tm_solution, const void* solution, const void* in
                           bool shared) {
   SubstMemo::Impl* m = current_memo;
   if (debug_hsub || !m || !shared) return nullptr;
-  if (m->tm_solution != tm_solution || m->solution != solution || m->index != index || m->x != x)
+  if (m->tm_solution != tm_solution || m->solution() != solution || m->a.node() != index ||
+      m->x != x)
     return nullptr;
   return m;
 }
@@ -424,13 +426,13 @@ SubstMemo::Impl* memo_for(bool tm_solution, const void* solution, const void* in
 // free in n. The newest memo knows the answer when it is for this solution.
 bool captures(const Id& y, const Tm& n) {
   const SubstMemo::Impl* m = current_memo;
-  if (m && m->names && m->tm_solution && m->solution == n.node())
+  if (m && m->names && m->tm_solution && m->solution() == n.node())
     return y.is_name() && m->names->has_free_name(y.sym());
   return occurs_in_tm(y, n);
 }
 bool captures(const Id& y, const Tp& s) {
   const SubstMemo::Impl* m = current_memo;
-  if (m && m->names && !m->tm_solution && m->solution == s.node())
+  if (m && m->names && !m->tm_solution && m->solution() == s.node())
     return y.is_name() && m->names->has_free_name(y.sym());
   return occurs_in_tp(y, s);
 }
@@ -448,7 +450,7 @@ bool substitution_keeps(const T& target, const Tm& n, const Id& x) {
   // A memo of this solution knows its exact names: however large the solution, no binder can
   // capture it when no live binder has the text of one of its free heads.
   if (SubstMemo::Impl* m = current_memo;
-      m && m->names && m->tm_solution && m->solution == n.node()) {
+      m && m->names && m->tm_solution && m->solution() == n.node()) {
     if (m->unbound_births != Sym::births()) {
       m->unbound = m->names->unbound_everywhere();
       m->unbound_births = Sym::births();
@@ -466,17 +468,8 @@ const T* memo_find(const NodeMemo<T>& map, const T& t) {
 }  // namespace
 
 SubstMemo::SubstMemo(const Tm& n, const WeakTp& a, const Id& x, const TermNames* names)
-    : impl_(new Impl{current_memo,
-                     true,
-                     n,
-                     Tp(),
-                     a,
-                     n.node(),
-                     a.node(),
-                     x,
-                     names && names->exact() ? names : nullptr,
-                     {},
-                     {}}) {
+    : impl_(new Impl{
+          current_memo, true, n, Tp(), a, x, names && names->exact() ? names : nullptr, {}, {}}) {
   current_memo = impl_;
 }
 SubstMemo::SubstMemo(const Tp& s, const Id& x, const TermNames* names)
@@ -485,8 +478,6 @@ SubstMemo::SubstMemo(const Tp& s, const Id& x, const TermNames* names)
                      Tm(),
                      s,
                      WeakTp(),
-                     s.node(),
-                     nullptr,
                      x,
                      names && names->exact() ? names : nullptr,
                      {},
@@ -695,7 +686,8 @@ bool gens_hold(const Gens* g, std::uint32_t n) {
   return (g->words[w - g->first_word] >> (n % 64)) & 1;
 }
 
-// Calls f(text) for every Gen of the set.
+// Whether f(text) holds for some Gen of the set; the Gens are asked in the order of their
+// numbers, up to the first that holds.
 template <class F>
 bool any_gen(const Gens* g, F&& f) {
   if (!g) return false;
@@ -706,6 +698,12 @@ bool any_gen(const Gens* g, F&& f) {
         return true;
     }
   return false;
+}
+
+// A new set, its words filled in, with its count.
+Rc<Gens> counted(Gens* g) {
+  for (std::uint64_t w : g->words) g->count += static_cast<std::uint32_t>(__builtin_popcountll(w));
+  return Rc<Gens>(g);
 }
 
 Rc<Gens> unite_gens(const Rc<Gens>& a, const Rc<Gens>& b) {
@@ -729,8 +727,7 @@ Rc<Gens> unite_gens(const Rc<Gens>& a, const Rc<Gens>& b) {
   for (const Gens* s : {a.get(), b.get()})
     for (std::size_t i = 0; i < s->words.size(); ++i)
       g->words[s->first_word - first + i] |= s->words[i];
-  for (std::uint64_t w : g->words) g->count += static_cast<std::uint32_t>(__builtin_popcountll(w));
-  return Rc<Gens>(g);
+  return counted(g);
 }
 
 bool texts_hold(const Texts* t, Sym s) {
@@ -794,9 +791,7 @@ void TermNames::seal() {
     g->words.assign(hi / 64 - lo / 64 + 1, 0);
     for (std::uint32_t n : numbers)
       g->words[n / 64 - g->first_word] |= std::uint64_t{1} << (n % 64);
-    for (std::uint64_t w : g->words)
-      g->count += static_cast<std::uint32_t>(__builtin_popcountll(w));
-    gens_ = unite_gens(gens_, Rc<Gens>(g));
+    gens_ = unite_gens(gens_, counted(g));
   }
   if (!in.names.empty()) names_ = unite_texts(names_, texts_of(in.names));
   if (!in.binders.empty()) binders_ = unite_texts(binders_, texts_of(in.binders));

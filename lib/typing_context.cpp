@@ -681,7 +681,7 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
         break;
     }
     if (unchanged(e, n)) {
-      out = sharing ? CtxAccess::of(*it) : CtxAccess::push(out, (*it)->box);
+      out = sharing ? CtxAccess::of(c) : CtxAccess::push(out, c->box);
       continue;
     }
     sharing = false;

@@ -55,7 +55,7 @@ class DrawRecord {
 };
 
 // Puts the counter back to its start-up value and forgets the reserved texts. For tests that
-// check within one run; a fresh Run starts so anyway.
+// check within one run; a FreshRun starts so anyway.
 void reset_uid_counter();
 
 }  // namespace sigcheck
