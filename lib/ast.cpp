@@ -325,7 +325,36 @@ Tm mk_lam(Id binder, Tm body) {
   n->gens = g;
   return Tm(n);
 }
+namespace {
+
+// Keeps the row of a Gen head up to date with one more application of it: a solution can be
+// taken in lazily only while every application of its metavariable passes bare Names that are
+// a prefix of one list (see resolve_metavar).
+[[gnu::noinline]] void note_gen_use(Sym s, const Spine& sp, std::uint8_t use) {
+  const std::uint32_t n = GenNumbers::of(s);
+  GenRow& row = GenNumbers::row(n);
+  row.uses |= use;
+  if (row.uses & GenRow::kIrregular) return;
+  std::vector<Id>& args = run_state.gen_args;
+  const std::size_t common = std::min<std::size_t>(row.args_len, sp.size());
+  for (std::size_t i = 0; i < sp.size(); ++i) {
+    const Tm& a = sp[i];
+    if (!a.is_head_spine() || !a.head().is_name() || !a.spine().empty() ||
+        (i < common && args[row.args_at + i] != a.head())) {
+      row.uses |= GenRow::kIrregular;
+      return;
+    }
+  }
+  if (sp.size() <= row.args_len) return;
+  row.args_at = static_cast<std::uint32_t>(args.size());
+  row.args_len = static_cast<std::uint32_t>(sp.size());
+  for (const Tm& a : sp) args.push_back(a.head());
+}
+
+}  // namespace
+
 Tm mk_head_spine(Id head, Spine spine) {
+  if (head.is_gen()) note_gen_use(head.sym(), spine, GenRow::kTermHead);
   const std::uint64_t h = head.sym().bloom() | spine.heads();
   const bool g = head.is_gen() || spine.has_gens();
   auto* n = new HsNode(head, std::move(spine), h);
@@ -353,6 +382,7 @@ Tp mk_pi(Id binder, Tp domain, Tp body) {
   return Tp(n);
 }
 Tp mk_family_app(Id head, Spine spine) {
+  if (head.is_gen()) note_gen_use(head.sym(), spine, GenRow::kFamilyHead);
   const std::uint64_t h = head.sym().bloom() | spine.heads();
   const bool g = head.is_gen() || spine.has_gens();
   auto* n = new FamNode(head, std::move(spine), h);

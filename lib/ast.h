@@ -50,6 +50,9 @@ class Sym {
   // How many binders of this text enclose the point that a walk has reached; one walk at a
   // time, which leaves it at 0.
   std::uint32_t& scope() const { return p_->scope; }
+  // How many solutions recorded for later (typing_context.cpp) have this text as a free name or
+  // a Gen: while none has, no binder of this text can capture a variable of one of them.
+  std::uint32_t& in_solutions() const { return p_->in_solutions; }
   // How many live lambdas and Pi types have this text as their binder: when none has, no
   // binder anywhere can capture a variable of this text.
   std::uint32_t term_binders() const { return p_->term_binders; }
@@ -67,6 +70,7 @@ class Sym {
     std::uint32_t serial;
     mutable std::uint32_t term_binders = 0;
     mutable std::uint32_t scope = 0;
+    mutable std::uint32_t in_solutions = 0;
   };
   static void count_binder(const Id& x, int by);
   // The records of "" and "_", made once for the process.

@@ -651,31 +651,6 @@ void TermNames::walk_graph(const Tm* m0, const Tp* t0) {
 
 namespace {
 
-// Dense numbers for the texts met as Gen heads, in the order first met, and back: the sets of
-// Gens are bit sets over them. They belong to the run, as the texts do.
-struct GenNumbers {
-  static constexpr std::uint32_t kNone = UINT32_MAX;
-  static std::uint32_t of(Sym s) {
-    std::vector<std::uint32_t>& by_serial = run_state.gen_by_serial;
-    const std::uint32_t i = s.serial();
-    if (i >= by_serial.size())
-      by_serial.resize(std::max<std::size_t>(i + 1, 2 * by_serial.size()), 0);
-    std::uint32_t& n = by_serial[i];
-    if (n == 0) {
-      run_state.gen_texts.push_back(s);
-      n = static_cast<std::uint32_t>(run_state.gen_texts.size());
-    }
-    return n - 1;
-  }
-  static std::uint32_t find(Sym s) {
-    const std::vector<std::uint32_t>& by_serial = run_state.gen_by_serial;
-    const std::uint32_t i = s.serial();
-    return i < by_serial.size() && by_serial[i] != 0 ? by_serial[i] - 1 : kNone;
-  }
-  static Sym text(std::uint32_t n) { return run_state.gen_texts[n]; }
-};
-constexpr GenNumbers gen_numbers;
-
 using Gens = TermNames::Gens;
 using Texts = TermNames::Texts;
 
@@ -811,6 +786,13 @@ bool TermNames::unbound_everywhere() const {
   auto bound = [](Sym s) { return s.term_binders() != 0; };
   if (any_gen(gens_.get(), bound)) return false;
   return !names_ || std::none_of(names_->items.begin(), names_->items.end(), bound);
+}
+
+Sym gen_text(std::uint32_t n) { return GenNumbers::text(n); }
+
+bool TermNames::binds_a_solution_name() const {
+  return binders_ && std::any_of(binders_->items.begin(), binders_->items.end(),
+                                 [](Sym s) { return s.in_solutions() != 0; });
 }
 
 bool TermNames::has_free_name(Sym s) const { return texts_hold(names_.get(), s); }

@@ -68,6 +68,9 @@ Tp h_sub_feed_spine_tp(const Spine& sp, const Tp& s);
 // none), and their free Name heads (or, for a term far larger as a tree than as a graph, all
 // Name heads). Queries need seal(). Once sealed, the sets are immutable and shared, so that a
 // cover of a substitution whose solution adds nothing new costs no copy of a set.
+// The text of the Gen numbered n (the numbers of the sets below).
+Sym gen_text(std::uint32_t n);
+
 class TermNames {
  public:
   void add(const Tm& m);
@@ -82,6 +85,12 @@ class TermNames {
   // Whether no live lambda or Pi type binds the text of a Gen head or a free Name head here,
   // so that no binder anywhere can capture a variable of these terms. Needs exact().
   bool unbound_everywhere() const;
+  bool has_binders() const { return static_cast<bool>(binders_); }
+  // Whether some binder here has a text that Sym::in_solutions counts.
+  bool binds_a_solution_name() const;
+  // f(text) for each Gen head and each free Name head.
+  template <class F>
+  void for_each_name(F&& f) const;
   // Whether some binder here has the text of a free Name head or a Gen head of `of`.
   bool binds_a_name_of(const TermNames& of) const;
   // A cover of the names of what substituting a solution with the names `solution` into a
@@ -128,6 +137,17 @@ class TermNames {
   std::unique_ptr<Gathered> in_;
   Gathered& gathered();
 };
+
+template <class F>
+void TermNames::for_each_name(F&& f) const {
+  if (names_)
+    for (Sym s : names_->items) f(s);
+  if (gens_)
+    for (std::size_t i = 0; i < gens_->words.size(); ++i)
+      for (std::uint64_t w = gens_->words[i]; w != 0; w &= w - 1)
+        f(gen_text((gens_->first_word + static_cast<std::uint32_t>(i)) * 64 +
+                   static_cast<std::uint32_t>(__builtin_ctzll(w))));
+}
 
 // Whether substituting a solution for the metavariable Gen u into a target returns the target
 // itself, draws no name and cannot fail, judged from their names: u is no head of the target

@@ -30,6 +30,7 @@
 namespace sigcheck {
 
 struct CtxCell;
+struct Solved;
 
 namespace detail {
 
@@ -112,7 +113,7 @@ class SpareLists {
   std::vector<void*> lists;
   void (*destroy)(void*) = nullptr;
 };
-inline constexpr std::size_t kBorrowedKinds = 8;
+inline constexpr std::size_t kBorrowedKinds = 16;
 
 }  // namespace detail
 
@@ -167,6 +168,20 @@ class BindingTable {
   std::size_t size_ = 0;
 };
 
+// What the run knows of one text met as a Gen head, by the text's dense number (GenNumbers).
+struct GenRow {
+  // The newest live CtxUvar cell of the text, and the newest live solution of it that no entry
+  // took in yet; each links the older ones of the same text.
+  CtxCell* uvar_cells = nullptr;
+  Solved* solutions = nullptr;
+  // How every term and type built so far applies it: `kTermHead`, `kFamilyHead`, and
+  // `kIrregular` once some application had an argument that is no bare Name, or arguments that
+  // are no prefix of the longest list met, which is kept in RunState::gen_args.
+  static constexpr std::uint8_t kTermHead = 1, kFamilyHead = 2, kIrregular = 4;
+  std::uint8_t uses = 0;
+  std::uint32_t args_at = 0, args_len = 0;
+};
+
 // ---------------------------------------------------------------------------------------------
 struct RunState {
   // Texts: the table is made at the first intern. Sym::births() counts here.
@@ -196,6 +211,8 @@ struct RunState {
   int substitution_depth = 0;
   std::vector<std::uint32_t> gen_by_serial;
   std::vector<Sym> gen_texts;
+  std::vector<GenRow> gen_rows;
+  std::vector<Id> gen_args;
   // Reconstruction: the abstraction memo in force (type_reconstruct.cpp's own type).
   void* abs_memo = nullptr;
   // Unification (unification.cpp's own types): the frames of the innermost draining loop, the
@@ -223,6 +240,33 @@ extern RunStorage run_storage;
 inline constexpr RunState& run_state = run_storage.state;
 
 inline std::uint64_t Sym::births() { return run_state.binder_births; }
+
+// Dense numbers for the texts met as Gen heads, in the order first met, and back: the sets of
+// Gens are bit sets over them, and their rows (GenRow) are kept by them.
+struct GenNumbers {
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+  static std::uint32_t of(Sym s) {
+    std::vector<std::uint32_t>& by_serial = run_state.gen_by_serial;
+    const std::uint32_t i = s.serial();
+    if (i >= by_serial.size())
+      by_serial.resize(std::max<std::size_t>(i + 1, 2 * by_serial.size()), 0);
+    std::uint32_t& n = by_serial[i];
+    if (n == 0) {
+      run_state.gen_texts.push_back(s);
+      run_state.gen_rows.emplace_back();
+      n = static_cast<std::uint32_t>(run_state.gen_texts.size());
+    }
+    return n - 1;
+  }
+  static std::uint32_t find(Sym s) {
+    const std::vector<std::uint32_t>& by_serial = run_state.gen_by_serial;
+    const std::uint32_t i = s.serial();
+    return i < by_serial.size() && by_serial[i] != 0 ? by_serial[i] - 1 : kNone;
+  }
+  static Sym text(std::uint32_t n) { return run_state.gen_texts[n]; }
+  static GenRow& row(std::uint32_t n) { return run_state.gen_rows[n]; }
+};
+inline constexpr GenNumbers gen_numbers;
 
 // A pointer of a module's own type among the run's state, which keeps it as void*: the module
 // declares one of these where it had a pointer variable, and uses it as it used that.

@@ -139,16 +139,18 @@ struct AbsMemo {
     Tp type;
     const Walked* again = nullptr;
   };
+  // A node, a context and a binder's hash (0 for none).
   struct Key {
-    const void* a;
-    const void* b;
+    const void* node;
+    CtxIdentity ctx;
     std::uintptr_t c;
-    bool operator==(const Key& o) const { return a == o.a && b == o.b && c == o.c; }
+    bool operator==(const Key& o) const { return node == o.node && ctx == o.ctx && c == o.c; }
   };
   struct KeyHash {
     std::size_t operator()(const Key& k) const {
-      std::size_t h = std::hash<const void*>()(k.a);
-      h = h * 0x9E3779B97F4A7C15ull ^ std::hash<const void*>()(k.b);
+      std::size_t h = std::hash<const void*>()(k.node);
+      h = h * 0x9E3779B97F4A7C15ull ^ std::hash<const void*>()(k.ctx.cells);
+      h = h * 0x9E3779B97F4A7C15ull ^ std::hash<const void*>()(k.ctx.solutions);
       return h * 0x9E3779B97F4A7C15ull ^ k.c;
     }
   };
@@ -287,7 +289,7 @@ std::pair<Ctx, Tp> abs_with_new_name(const Ctx& ctx, const Id& x, const Tp& d, F
   AbsMemo* abs_memo = memo_on();
   if (!abs_memo || x.is_placeholder()) return with_new_name(ctx, x, d, f);
   const AbsMemo::Key key{
-      ctx.identity(), d.node(),
+      d.node(), ctx.identity(),
       std::hash<std::string_view>()(x.text()) ^ static_cast<std::uintptr_t>(x.kind())};
   auto it = abs_memo->bindings.find(key);
   if (it == abs_memo->bindings.end() || !it->second.first.same_node(d) ||

@@ -12,15 +12,94 @@
 
 namespace sigcheck {
 
-// An entry with the names of its terms, worked out when first asked for. Cells that hold the
-// same entry share one: a context rebuilt above a changed entry re-links the entries that stay,
-// and copies none.
-struct EntryBox : Node {
-  explicit EntryBox(CtxEntry e) : Node(&delete_as<EntryBox>), entry(std::move(e)) {}
-  // Not part of the entry's value. First, beside the count: a solution's pass over a context
-  // reads the two and little else of most entries.
+// A solution recorded without being substituted into the entries at once: the entries of
+// every context that has it take it in when they are read (resolve_metavar says when that gives
+// the same). The recorded solutions form a tree: a context's are those on the path from its
+// newest one to the root, oldest first, and a context made from it has those and its own.
+// `jump` points at an ancestor so that the one of a given depth is reached in logarithmic time
+// (skew-binary jumps, as the cells'). The live solutions of one text are linked from the row of
+// the text (GenRow), newest first.
+struct Solved : Node {
+  Solved(Rc<Node> p, Sym text, UvarRes r, TermNames n);
+  ~Solved();
+  Solved(const Solved&) = delete;
+  Solved& operator=(const Solved&) = delete;
+  Solved* parent() const { return static_cast<Solved*>(parent_node.get()); }
+  const Rc<Node> parent_node;
+  Solved* jump;
+  std::uint32_t depth;
+  const Sym u;
+  const UvarRes res;
+  const TermNames names;  // the solution's, as a substitution sees them
+  // The weak type of a term solution's type, made when first needed.
+  mutable std::optional<WeakTp> weak;
+  Solved* older_same = nullptr;
+  Solved* newer_same = nullptr;
+};
+
+Solved::Solved(Rc<Node> p, Sym text, UvarRes r, TermNames n)
+    : Node(&delete_as<Solved>),
+      parent_node(std::move(p)),
+      u(text),
+      res(std::move(r)),
+      names(std::move(n)) {
+  Solved* older = parent();
+  depth = older ? older->depth + 1 : 1;
+  if (older && older->jump && older->jump->jump &&
+      older->depth - older->jump->depth == older->jump->depth - older->jump->jump->depth)
+    jump = older->jump->jump;
+  else
+    jump = older;
+  names.for_each_name([](Sym s) { ++s.in_solutions(); });
+  GenRow& row = GenNumbers::row(GenNumbers::of(u));
+  older_same = row.solutions;
+  if (older_same) older_same->newer_same = this;
+  row.solutions = this;
+}
+
+Solved::~Solved() {
+  names.for_each_name([](Sym s) { --s.in_solutions(); });
+  if (older_same) older_same->newer_same = newer_same;
+  if (newer_same)
+    newer_same->older_same = older_same;
+  else
+    GenNumbers::row(GenNumbers::find(u)).solutions = older_same;
+}
+
+namespace {
+
+Solved* solved_of(const Rc<Node>& n) { return static_cast<Solved*>(n.get()); }
+
+// Whether a is l or one of its ancestors (null stands for the root, which is every node's).
+bool on_path(const Solved* l, const Solved* a) {
+  if (!a) return true;
+  if (!l || l->depth < a->depth) return false;
+  while (l->depth > a->depth) l = l->jump->depth >= a->depth ? l->jump : l->parent();
+  return l == a;
+}
+
+}  // namespace
+
+// An entry's value as of some recorded solution, with the names of its terms, worked out when
+// first asked for. It holds for every solution from `at` to `checked` (its descendant or
+// itself): none of those in between changes it.
+struct EntryVersion {
+  EntryVersion(CtxEntry e, const Rc<Node>& a) : entry(std::move(e)), at(a), checked(a) {}
   mutable std::optional<TermNames> names;
   const CtxEntry entry;
+  const Rc<Node> at;
+  mutable Rc<Node> checked;
+};
+
+// An entry: its value as pushed, at the context's newest solution then, and the values it took
+// since, made as they were read. Cells that hold the same entry share one: a context rebuilt
+// above a changed entry re-links the entries that stay, and copies none. A version, once made,
+// stays while the box does, so an entry read stays valid.
+struct EntryBox : Node {
+  EntryBox(CtxEntry e, const Rc<Node>& at) : Node(&delete_as<EntryBox>), first(std::move(e), at) {}
+  EntryVersion first;
+  mutable std::unique_ptr<std::vector<std::unique_ptr<EntryVersion>>> later;
+  const EntryVersion& newest() const { return later && !later->empty() ? *later->back() : first; }
 };
 
 // One cell of the context list. Besides its entry and the older cells, a cell points at the
@@ -49,10 +128,13 @@ struct CtxCell : Node {
   CtxCell* binding;
   CtxCell* var;
   CtxCell* free;
-  CtxCell* solved;
+  CtxCell* solved;    // as pushed: an entry solved later is found through the context's solutions
+  CtxCell* uvar;      // the nearest CtxUvar entry
   CtxCell* equation;  // the nearest queued equation at or below this cell
   CtxCell* jump;
-  CtxCell* older_same = nullptr;  // binding cells only: the live ones of the same text
+  // Binding cells: the live ones of the same text; CtxUvar cells likewise, from the text's
+  // GenRow.
+  CtxCell* older_same = nullptr;
   CtxCell* newer_same = nullptr;
   std::uint64_t bound;
   std::uint64_t var_bound;
@@ -70,16 +152,20 @@ BindingTable& bindings = run_state.bindings;
 
 }  // namespace
 
-// A context's first cell, and the context that a cell heads. Cells are never changed once built
-// (but for the links between the cells of one text, which their constructors and destructors
-// keep), so walks pass plain pointers; a cell met while walking a context is kept alive by that
-// context, so taking a new reference to it is safe.
+// A context's first cell and newest solution, and the context that a cell heads. Cells are
+// never changed once built (but for the links between the cells of one text, which their
+// constructors and destructors keep), so walks pass plain pointers; a cell met while walking a
+// context is kept alive by that context, so taking a new reference to it is safe.
 struct CtxAccess {
   static CtxCell* top(const Ctx& ctx) { return static_cast<CtxCell*>(ctx.cell_.get()); }
-  static Ctx of(CtxCell* c) { return Ctx(Rc<Node>(c)); }
+  static Solved* log(const Ctx& ctx) { return solved_of(ctx.log_); }
+  static const Rc<Node>& log_handle(const Ctx& ctx) { return ctx.log_; }
+  static Ctx of(CtxCell* c, const Rc<Node>& log) { return Ctx(Rc<Node>(c), log); }
+  // The same entries with one more solution.
+  static Ctx with_log(const Ctx& ctx, Rc<Node> log) { return Ctx(ctx.cell_, std::move(log)); }
   // A new context with the entry of box in front of ctx.
   static Ctx push(const Ctx& ctx, Rc<EntryBox> box) {
-    return of(new CtxCell(std::move(box), Rc<CtxCell>(top(ctx))));
+    return of(new CtxCell(std::move(box), Rc<CtxCell>(top(ctx))), ctx.log_);
   }
 };
 
@@ -93,14 +179,20 @@ Sym binding_text(const CtxEntry& e) { return e.kind == EntryKind::CtxFree ? e.te
 // The binding chain: from a cell's nearest binding, the one older than that.
 CtxCell* next_binding(CtxCell* c) { return c->next ? c->next->binding : nullptr; }
 
+const EntryVersion& version_at(const EntryBox& b, Solved* l);
+
+// The entry of a cell as a context with the newest solution l reads it.
+const CtxEntry& entry_at(const CtxCell* c, Solved* l) { return version_at(*c->box.get(), l).entry; }
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// Cells and contexts.
+// Cells and contexts. What a cell knows of its entry (kind, identifier, text) no solution
+// changes, so it is taken from the entry as pushed.
 
 CtxCell::CtxCell(Rc<EntryBox> b, Rc<CtxCell> n)
     : Node(&delete_as<CtxCell>), box(std::move(b)), next(std::move(n)) {
-  const CtxEntry& entry = box->entry;
+  const CtxEntry& entry = box->first.entry;
   CtxCell* older = next.get();
   is_uvar = entry.kind == EntryKind::CtxUvar;
   if (is_uvar) uvar_text = entry.text;
@@ -111,6 +203,7 @@ CtxCell::CtxCell(Rc<EntryBox> b, Rc<CtxCell> n)
   var = is_var ? this : older ? older->var : nullptr;
   free = entry.kind == EntryKind::CtxFree ? this : older ? older->free : nullptr;
   solved = is_solved ? this : older ? older->solved : nullptr;
+  uvar = is_uvar ? this : older ? older->uvar : nullptr;
   const bool is_equation = entry.kind == EntryKind::CtxEqTp || entry.kind == EntryKind::CtxEqTm;
   equation = is_equation ? this : older ? older->equation : nullptr;
   depth = older ? older->depth + 1 : 1;
@@ -133,11 +226,24 @@ CtxCell::CtxCell(Rc<EntryBox> b, Rc<CtxCell> n)
     older_same = row.newest;
     if (older_same) older_same->newer_same = this;
     row.newest = this;
+  } else if (is_uvar) {
+    GenRow& row = GenNumbers::row(GenNumbers::of(uvar_text));
+    older_same = row.uvar_cells;
+    if (older_same) older_same->newer_same = this;
+    row.uvar_cells = this;
   }
 }
 
 CtxCell::~CtxCell() {
-  const CtxEntry& entry = box->entry;
+  const CtxEntry& entry = box->first.entry;
+  if (is_uvar) {
+    if (older_same) older_same->newer_same = newer_same;
+    if (newer_same)
+      newer_same->older_same = older_same;
+    else
+      GenNumbers::row(GenNumbers::find(uvar_text)).uvar_cells = older_same;
+    return;
+  }
   if (!is_binding(entry.kind)) return;
   const Sym s = binding_text(entry);
   TextBindings& row = bindings.made(s);
@@ -150,22 +256,25 @@ CtxCell::~CtxCell() {
     row.newest = older_same;
 }
 
-const CtxEntry& Ctx::front() const { return CtxAccess::top(*this)->box->entry; }
-Ctx Ctx::rest() const { return CtxAccess::of(CtxAccess::top(*this)->next.get()); }
+const CtxEntry& Ctx::front() const {
+  return entry_at(CtxAccess::top(*this), CtxAccess::log(*this));
+}
+Ctx Ctx::rest() const { return CtxAccess::of(CtxAccess::top(*this)->next.get(), log_); }
 Ctx Ctx::push(CtxEntry e) const {
-  return CtxAccess::push(*this, Rc<EntryBox>(new EntryBox(std::move(e))));
+  return CtxAccess::push(*this, Rc<EntryBox>(new EntryBox(std::move(e), log_)));
 }
 
 std::vector<const CtxEntry*> Ctx::entries() const {
   std::vector<const CtxEntry*> out;
+  Solved* l = CtxAccess::log(*this);
   for (const CtxCell* c = CtxAccess::top(*this); c; c = c->next.get())
-    out.push_back(&c->box->entry);
+    out.push_back(&entry_at(c, l));
   return out;
 }
 
 const CtxEntry* Ctx::newest_equation() const {
   const CtxCell* c = CtxAccess::top(*this);
-  return c && c->equation ? &c->equation->box->entry : nullptr;
+  return c && c->equation ? &entry_at(c->equation, CtxAccess::log(*this)) : nullptr;
 }
 
 CtxEntry CtxEntry::regular(Id x, Tp a) {
@@ -311,10 +420,11 @@ const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
   constexpr int kAsk = 8;
   CtxCell* top = CtxAccess::top(ctx);
   if (!top) return nullptr;
+  Solved* l = CtxAccess::log(ctx);
   int asked = 0;
   for (const CtxCell* c = row->newest; c; c = c->older_same) {
     if (++asked > kAsk) break;
-    if (top->depth >= c->depth && at_depth(top, c->depth) == c) return &c->box->entry;
+    if (top->depth >= c->depth && at_depth(top, c->depth) == c) return &entry_at(c, l);
     if (!c->older_same) return nullptr;
   }
   const std::uint64_t bit = s.bloom();
@@ -323,14 +433,12 @@ const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
     // passes over the metavariables' entries, which a check makes by the hundred.
     for (CtxCell* c = top->var; c && (c->var_bound & bit) == bit;
          c = c->next ? c->next->var : nullptr) {
-      const CtxEntry& e = c->box->entry;
-      if (binding_text(e) == s) return &e;
+      if (binding_text(c->box->first.entry) == s) return &entry_at(c, l);
     }
     return nullptr;
   }
   for (CtxCell* c = top->binding; c && (c->bound & bit) == bit; c = next_binding(c)) {
-    const CtxEntry& e = c->box->entry;
-    if (binding_text(e) == s) return &e;
+    if (binding_text(c->box->first.entry) == s) return &entry_at(c, l);
   }
   return nullptr;
 }
@@ -392,8 +500,9 @@ WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig) {
 Ctx remove_first_name(const Ctx& ctx, const Id& x) {
   Borrowed<CtxCell*> newer;
   for (CtxCell* c = CtxAccess::top(ctx); c; c = c->next.get()) {
-    if (c->box->entry.kind == EntryKind::CtxRegular && c->box->entry.id == x) {
-      Ctx out = CtxAccess::of(c->next.get());
+    const CtxEntry& e = c->box->first.entry;
+    if (e.kind == EntryKind::CtxRegular && e.id == x) {
+      Ctx out = CtxAccess::of(c->next.get(), CtxAccess::log_handle(ctx));
       for (auto it = newer->rbegin(); it != newer->rend(); ++it)
         out = CtxAccess::push(out, (*it)->box);
       return out;
@@ -424,9 +533,10 @@ Resolved resolve_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
 
 std::vector<std::pair<Id, Tp>> collect_all_vars(const Ctx& ctx) {
   std::vector<std::pair<Id, Tp>> out;
+  Solved* l = CtxAccess::log(ctx);
   for (CtxCell* c = CtxAccess::top(ctx) ? CtxAccess::top(ctx)->var : nullptr; c;
        c = c->next ? c->next->var : nullptr) {
-    const CtxEntry& e = c->box->entry;
+    const CtxEntry& e = entry_at(c, l);
     if (e.kind == EntryKind::CtxFree)
       out.emplace_back(Id::name(e.text), e.tp);
     else
@@ -438,9 +548,12 @@ std::vector<std::pair<Id, Tp>> collect_all_vars(const Ctx& ctx) {
 
 std::vector<std::pair<Id, Tp>> collect_all_free_vars(const Ctx& ctx) {
   std::vector<std::pair<Id, Tp>> out;
+  Solved* l = CtxAccess::log(ctx);
   CtxCell* c = CtxAccess::top(ctx) ? CtxAccess::top(ctx)->free : nullptr;
-  for (; c; c = c->next ? c->next->free : nullptr)
-    out.emplace_back(Id::name(c->box->entry.text), c->box->entry.tp);
+  for (; c; c = c->next ? c->next->free : nullptr) {
+    const CtxEntry& e = entry_at(c, l);
+    out.emplace_back(Id::name(e.text), e.tp);
+  }
   std::reverse(out.begin(), out.end());
   return out;
 }
@@ -482,15 +595,16 @@ constexpr std::size_t kManyEntries = 32;
 constexpr std::size_t kManySolutions = 16;
 
 // Substitution of one resolution for Gen u. The weak type of a term solution's type is taken
-// once, when first needed: that type is a Pi over every variable in scope, and a rebuild of a
-// long context would otherwise pay for it at every entry.
+// once, when first needed (and kept in `weak` when given): that type is a Pi over every
+// variable in scope, and a rebuild of a long context would otherwise pay for it at every entry.
 //
 // A batch substitution (one solution through a whole context) keeps a memo, so that the subterms
 // that many entries share are rebuilt once and stay shared.
 class UvarSubst {
  public:
-  UvarSubst(const UvarRes& res, const Id& u, bool batch = false, const TermNames* names = nullptr)
-      : res_(res), u_(u), batch_(batch), names_(names) {}
+  UvarSubst(const UvarRes& res, const Id& u, bool batch = false, const TermNames* names = nullptr,
+            std::optional<WeakTp>* weak = nullptr)
+      : res_(res), u_(u), batch_(batch), names_(names), weak_(weak ? weak : &own_weak_) {}
 
   Tp tp(const Tp& t) {
     switch (res_.kind) {
@@ -538,8 +652,8 @@ class UvarSubst {
 
  private:
   const WeakTp& weak() {
-    if (!weak_) weak_ = to_weak(res_.tp);
-    return *weak_;
+    if (!*weak_) *weak_ = to_weak(res_.tp);
+    return **weak_;
   }
   void start_tm_memo() {
     if (batch_ && !memo_) memo_.emplace(res_.tm, weak(), u_, names_);
@@ -548,37 +662,41 @@ class UvarSubst {
   Id u_;
   bool batch_;
   const TermNames* names_;
-  std::optional<WeakTp> weak_;
+  std::optional<WeakTp> own_weak_;
+  std::optional<WeakTp>* weak_;
   std::optional<SubstMemo> memo_;
 };
 
-// The names of an entry's fields, worked out once and kept with the entry.
-const TermNames& entry_names(const EntryBox& b) {
-  if (!b.names) {
-    const CtxEntry& e = b.entry;
-    TermNames& t = b.names.emplace();
-    switch (e.kind) {
-      case EntryKind::CtxRegular:
-      case EntryKind::CtxFree:
-        t.add(e.tp);
-        break;
-      case EntryKind::CtxUvar:
-        if (e.res.tp.node()) t.add(e.res.tp);
-        if (e.res.tm.node()) t.add(e.res.tm);
-        break;
-      case EntryKind::CtxEqTp:
-        t.add(e.tp);
-        t.add(e.tp2);
-        break;
-      case EntryKind::CtxEqTm:
-        t.add(e.tm);
-        t.add(e.tm2);
-        t.add(e.tp);
-        break;
-    }
-    t.seal();
+// The names of an entry's fields.
+TermNames names_of(const CtxEntry& e) {
+  TermNames t;
+  switch (e.kind) {
+    case EntryKind::CtxRegular:
+    case EntryKind::CtxFree:
+      t.add(e.tp);
+      break;
+    case EntryKind::CtxUvar:
+      if (e.res.tp.node()) t.add(e.res.tp);
+      if (e.res.tm.node()) t.add(e.res.tm);
+      break;
+    case EntryKind::CtxEqTp:
+      t.add(e.tp);
+      t.add(e.tp2);
+      break;
+    case EntryKind::CtxEqTm:
+      t.add(e.tm);
+      t.add(e.tm2);
+      t.add(e.tp);
+      break;
   }
-  return *b.names;
+  t.seal();
+  return t;
+}
+
+// The names of a version's entry, worked out once and kept with it.
+const TermNames& entry_names(const EntryVersion& v) {
+  if (!v.names) v.names = names_of(v.entry);
+  return *v.names;
 }
 
 // The names of a solution as a substitution sees them: those of the term or type substituted.
@@ -600,10 +718,265 @@ struct Rewritten {
   UvarRes res;
 };
 
+// The fields of e with the solution res of u substituted (res itself for u's own entry), in
+// the order the fresh names show: a type equation's right side first; a term equation's type,
+// then its right term, then its left one.
+Rewritten rewrite(const CtxEntry& e, Sym u, const UvarRes& res, UvarSubst& sub) {
+  Rewritten n{e.tp, e.tp2, e.tm, e.tm2, e.res};
+  switch (e.kind) {
+    case EntryKind::CtxRegular:
+    case EntryKind::CtxFree:
+      n.tp = sub.tp(e.tp);
+      break;
+    case EntryKind::CtxUvar:
+      n.res = e.text == u ? res : sub.uvar(e.res);
+      break;
+    case EntryKind::CtxEqTp:
+      n.tp2 = sub.tp(e.tp2);
+      n.tp = sub.tp(e.tp);
+      break;
+    case EntryKind::CtxEqTm:
+      n.tp = sub.tp(e.tp);
+      n.tm2 = sub.tm(e.tm2);
+      n.tm = sub.tm(e.tm);
+      break;
+  }
+  return n;
+}
+
 // Whether a rebuilt entry holds the very values of the old one, so the old cell can be kept.
 bool unchanged(const CtxEntry& o, const Rewritten& n) {
   return same(o.tp, n.tp) && same(o.tp2, n.tp2) && same(o.tm, n.tm) && same(o.tm2, n.tm2) &&
          o.res.kind == n.res.kind && same(o.res.tp, n.res.tp) && same(o.res.tm, n.res.tm);
+}
+
+CtxEntry with(const CtxEntry& e, Rewritten n) {
+  CtxEntry copy = e;
+  copy.tp = std::move(n.tp);
+  copy.tp2 = std::move(n.tp2);
+  copy.tm = std::move(n.tm);
+  copy.tm2 = std::move(n.tm2);
+  copy.res = std::move(n.res);
+  return copy;
+}
+
+// The entry as of solution l, from the newest version that holds on l's path: the solutions
+// after it are substituted, oldest first, into the value each left, skipping those that its
+// names show leave it as it is (recorded solutions draw no name and cannot fail; see
+// resolve_metavar). A value that none changed is marked as holding up to l.
+[[gnu::noinline]] const EntryVersion& materialize(const EntryBox& b, Solved* l) {
+  const EntryVersion* start = nullptr;
+  Solved* from = nullptr;
+  auto holds = [&](const EntryVersion* v) {
+    if (on_path(l, solved_of(v->checked))) {
+      from = solved_of(v->checked);
+    } else if (on_path(l, solved_of(v->at))) {
+      from = solved_of(v->at);
+    } else {
+      return false;
+    }
+    start = v;
+    return true;
+  };
+  bool found = false;
+  if (b.later)
+    for (auto it = b.later->rbegin(); it != b.later->rend() && !found; ++it)
+      found = holds(it->get());
+  if (!found) found = holds(&b.first);
+  assert(found && "an entry read in a context that does not descend from it");
+  Borrowed<Solved*> path;
+  for (Solved* s = l; s != from; s = s->parent()) path->push_back(s);
+
+  std::optional<CtxEntry> cur;  // the value, once a solution changed it
+  std::optional<TermNames> cur_names;
+  for (auto it = path->rbegin(); it != path->rend(); ++it) {
+    Solved& s = **it;
+    const CtxEntry& e = cur ? *cur : start->entry;
+    if (e.kind == EntryKind::CtxUvar) {
+      if (e.text == s.u) {
+        CtxEntry copy = e;
+        copy.res = s.res;
+        cur = std::move(copy);
+        cur_names.reset();
+        continue;
+      }
+      // An unsolved metavariable's entry holds no term to substitute into.
+      if (!e.res.is_resolved()) continue;
+    }
+    if (cur && !cur_names) cur_names = names_of(*cur);
+    const TermNames& names = cur ? *cur_names : entry_names(*start);
+    if (!names.has_gen(s.u)) continue;
+    UvarSubst sub(s.res, Id::gen(s.u), false, nullptr, &s.weak);
+    Rewritten n = rewrite(e, s.u, s.res, sub);
+    if (unchanged(e, n)) continue;
+    TermNames after = TermNames::after_substitution(names, s.names, {});
+    CtxEntry next = with(e, std::move(n));
+    cur = std::move(next);
+    cur_names = std::move(after);
+  }
+  Rc<Node> at(l);
+  if (!cur) {
+    if (from == solved_of(start->checked)) {
+      start->checked = std::move(at);
+      return *start;
+    }
+    cur = start->entry;
+  }
+  auto v = std::make_unique<EntryVersion>(std::move(*cur), at);
+  if (cur_names) v->names = std::move(cur_names);
+  if (!b.later) b.later = std::make_unique<std::vector<std::unique_ptr<EntryVersion>>>();
+  b.later->push_back(std::move(v));
+  return *b.later->back();
+}
+
+const EntryVersion& version_at(const EntryBox& b, Solved* l) {
+  const EntryVersion& v = b.newest();
+  if (v.checked.get() == l) return v;
+  return materialize(b, l);
+}
+
+// Whether a CtxUvar entry holds a solution as of solution l: as pushed, or through a recorded
+// solution of its text between the push and l. Reads no value.
+bool solved_at(const EntryBox& b, Solved* l) {
+  const EntryVersion& v = b.newest();
+  if (v.checked.get() == l) return v.entry.res.is_resolved();
+  if (b.first.entry.res.is_resolved()) return true;
+  const Solved* base = solved_of(b.first.at);
+  const std::uint32_t n = GenNumbers::find(b.first.entry.text);
+  if (n == GenNumbers::kNone) return false;
+  for (const Solved* s = GenNumbers::row(n).solutions; s; s = s->older_same)
+    if ((!base || s->depth > base->depth) && on_path(l, s)) return true;
+  return false;
+}
+
+// The CtxUvar cells of text u in ctx: how many (0, 1, or 2 for more), and the newest. Asked of
+// the live cells of the text while they are few, else found by a walk.
+int uvar_cells_in(const Ctx& ctx, Sym u, CtxCell*& newest) {
+  newest = nullptr;
+  CtxCell* top = CtxAccess::top(ctx);
+  const std::uint32_t n = GenNumbers::find(u);
+  if (!top || n == GenNumbers::kNone) return 0;
+  constexpr int kAsk = 16;
+  int asked = 0, count = 0;
+  for (CtxCell* c = GenNumbers::row(n).uvar_cells; c; c = c->older_same) {
+    if (++asked > kAsk) break;
+    if (top->depth >= c->depth && at_depth(top, c->depth) == c) {
+      if (!newest || c->depth > newest->depth) newest = c;
+      if (++count == 2) return 2;
+    }
+  }
+  if (asked <= kAsk) return count;
+  newest = nullptr;
+  count = 0;
+  for (CtxCell* c = top->uvar; c; c = c->next ? c->next->uvar : nullptr) {
+    if (c->uvar_text != u) continue;
+    if (!newest) newest = c;
+    if (++count == 2) return 2;
+  }
+  return count;
+}
+
+// Whether weak types can be taken of t and of everything to_weak looks at in it.
+bool weak_ok(const Tp& t) {
+  const Tp* p = &t;
+  for (; p->is_pi(); p = &p->pi_body())
+    if (!weak_ok(p->domain())) return false;
+  return !p->is_family_app() || !p->head().is_placeholder();
+}
+
+// Whether no term or type below applies one of the identifiers `bound` (a sorted list) to
+// arguments or uses one as a family head. A walk of its own: solutions can be deep.
+bool bound_used_bare(const Tm* m0, const Tp* t0, const std::vector<Id>& bound) {
+  auto in = [&](const Id& x) {
+    return std::binary_search(bound.begin(), bound.end(), x, [](const Id& a, const Id& b) {
+      return a.sym() < b.sym() || (a.sym() == b.sym() && a.kind() < b.kind());
+    });
+  };
+  Borrowed<const Tm*> tms;
+  Borrowed<const Tp*> tps;
+  if (m0) tms->push_back(m0);
+  if (t0) tps->push_back(t0);
+  while (!tms->empty() || !tps->empty()) {
+    if (!tps->empty()) {
+      const Tp& t = *tps->back();
+      tps->pop_back();
+      if (t.is_pi()) {
+        tps->push_back(&t.domain());
+        tps->push_back(&t.pi_body());
+      } else if (t.is_family_app()) {
+        if (in(t.head())) return false;
+        for (const Tm& a : t.spine()) tms->push_back(&a);
+      }
+      continue;
+    }
+    const Tm& m = *tms->back();
+    tms->pop_back();
+    if (m.is_lam()) {
+      tms->push_back(&m.body());
+      continue;
+    }
+    if (!m.spine().empty() && in(m.head())) return false;
+    for (const Tm& a : m.spine()) tms->push_back(&a);
+  }
+  return true;
+}
+
+// Whether substituting res for Gen u into any entry alive now, at any later time, renames no
+// binder, draws no name and cannot fail, so that the solution may be recorded and taken in by
+// the entries when they are read, with the very values that substituting it at once would
+// give:
+// - no live binder has the text of a free name or a Gen of the solution, so none can capture;
+// - every application of u built so far (GenRow) passes bare Names that are a prefix of the
+//   solution's leading binders, within their number: feeding them renames each binder to
+//   itself, and no binder of the solution captures them (a binder equal to the one fed stops
+//   the walk first);
+//   the binders fed are applied to nothing in the solution, so feeding them expands nothing;
+// - u heads no family (a term solution) or no term (a type solution), which would fail;
+// - weak types can be taken of a term solution's type and of a type solution's domains.
+bool takes_in_lazily(const UvarRes& res, Sym u, const TermNames& names) {
+  if (!names.exact() || !names.unbound_everywhere()) return false;
+  const std::uint32_t n = GenNumbers::find(u);
+  const GenRow none;
+  const GenRow& row = n == GenNumbers::kNone ? none : GenNumbers::row(n);
+  if (row.uses & GenRow::kIrregular) return false;
+  const Id* args = run_state.gen_args.data() + row.args_at;
+  std::vector<Id> binders;
+  if (res.kind == UvarRes::Kind::ResolvedTm) {
+    if (row.uses & GenRow::kFamilyHead) return false;
+    if (!weak_ok(res.tp)) return false;
+    std::size_t arrows = 0;
+    for (const Tp* p = &res.tp; p->is_pi(); p = &p->pi_body()) ++arrows;
+    if (arrows < row.args_len) return false;
+    const Tm* m = &res.tm;
+    for (; m->is_lam(); m = &m->body()) binders.push_back(m->binder());
+    if (binders.size() < row.args_len) return false;
+    for (std::size_t i = 0; i < row.args_len; ++i)
+      if (args[i] != binders[i]) return false;
+    binders.resize(row.args_len);
+    std::sort(binders.begin(), binders.end(), [](const Id& a, const Id& b) {
+      return a.sym() < b.sym() || (a.sym() == b.sym() && a.kind() < b.kind());
+    });
+    return binders.empty() || bound_used_bare(&res.tm, nullptr, binders);
+  }
+  if (row.uses & GenRow::kTermHead) return false;
+  const Tp* p = &res.tp;
+  for (; p->is_pi(); p = &p->pi_body()) {
+    if (!weak_ok(p->domain())) return false;
+    binders.push_back(p->binder());
+  }
+  if (binders.size() < row.args_len) return false;
+  for (std::size_t i = 0; i < row.args_len; ++i)
+    if (args[i] != binders[i]) return false;
+  binders.resize(row.args_len);
+  std::sort(binders.begin(), binders.end(), [](const Id& a, const Id& b) {
+    return a.sym() < b.sym() || (a.sym() == b.sym() && a.kind() < b.kind());
+  });
+  return binders.empty() || bound_used_bare(nullptr, &res.tp, binders);
+}
+
+[[noreturn]] void already_resolved(const CtxEntry& e, const std::string& u, const UvarRes& res) {
+  fail("tcc100: Already resolved metavar " + e.text.str() + " as " + ds_uvar_res(e.res) +
+       "\n when attempting to resolve " + u + " as " + ds_uvar_res(res));
 }
 
 }  // namespace
@@ -620,16 +993,30 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
     put_line("resolve_metavar resolving " + u + " as " + ds_uvar_res(res) + " in ctx " +
              ds_ctx_line(ctx));
   const Sym us = Sym::intern(u);
+  Solved* l = CtxAccess::log(ctx);
+  // A solution that no entry can take in otherwise than by a plain substitution is recorded,
+  // and the entries take it in when read. Only with one entry of the metavariable: the walk
+  // below handles the others.
+  if (res.is_resolved()) {
+    CtxCell* own = nullptr;
+    if (uvar_cells_in(ctx, us, own) == 1) {
+      const CtxEntry& e = entry_at(own, l);
+      if (e.res.is_resolved()) already_resolved(e, u, res);
+      TermNames names = solution_names(res);
+      if (takes_in_lazily(res, us, names))
+        return CtxAccess::with_log(
+            ctx, Rc<Node>(new Solved(CtxAccess::log_handle(ctx), us, res, std::move(names))));
+    }
+  }
+
   // Newest first: a second solution is refused before anything is substituted.
   bool found = false;
   Borrowed<CtxCell*> list;
   std::vector<CtxCell*>& cells = *list;
   for (CtxCell* c = CtxAccess::top(ctx); c; c = c->next.get()) {
     if (c->is_uvar && c->uvar_text == us) {
-      const CtxEntry& e = c->box->entry;
-      if (e.res.is_resolved())
-        fail("tcc100: Already resolved metavar " + e.text.str() + " as " + ds_uvar_res(e.res) +
-             "\n when attempting to resolve " + u + " as " + ds_uvar_res(res));
+      const CtxEntry& e = entry_at(c, l);
+      if (e.res.is_resolved()) already_resolved(e, u, res);
       found = true;
     }
     cells.push_back(c);
@@ -644,58 +1031,34 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   const TermNames sol = judge_by_names ? solution_names(res) : TermNames();
   UvarSubst sub(res, Id::gen(us), many, judge_by_names ? &sol : nullptr);
   KeepsNames keeps(sol, us);
-  Ctx out;
+  const Rc<Node>& log = CtxAccess::log_handle(ctx);
+  Ctx out = CtxAccess::of(nullptr, log);
   bool sharing = true;
   for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
     CtxCell* c = *it;
+    const EntryVersion& v = version_at(*c->box.get(), l);
+    const CtxEntry& e = v.entry;
     const bool own = c->is_uvar && c->uvar_text == us;
     // An unsolved metavariable's entry holds no term to substitute into.
-    const bool bare = c->is_uvar && !own && c->solved != c;
-    if (bare || (!own && judge_by_names && keeps(entry_names(*c->box.get())))) {
-      out = sharing ? CtxAccess::of(c) : CtxAccess::push(out, c->box);
+    const bool bare = c->is_uvar && !own && !e.res.is_resolved();
+    if (bare || (!own && judge_by_names && keeps(entry_names(v)))) {
+      out = sharing ? CtxAccess::of(c, log) : CtxAccess::push(out, c->box);
       continue;
     }
-    const EntryBox& box = *c->box.get();
-    const CtxEntry& e = box.entry;
-    // The rewritten fields first; the entry is copied only when one of them changed.
-    Rewritten n{e.tp, e.tp2, e.tm, e.tm2, e.res};
     // Only rewritten entries need the names drawn, and only when judged by names.
     std::optional<DrawRecord> drawn;
     if (judge_by_names && !own) drawn.emplace();
-    switch (e.kind) {
-      case EntryKind::CtxRegular:
-      case EntryKind::CtxFree:
-        n.tp = sub.tp(e.tp);
-        break;
-      case EntryKind::CtxUvar:
-        n.res = e.text == us ? res : sub.uvar(e.res);
-        break;
-      case EntryKind::CtxEqTp:
-        n.tp2 = sub.tp(e.tp2);
-        n.tp = sub.tp(e.tp);
-        break;
-      case EntryKind::CtxEqTm:
-        n.tp = sub.tp(e.tp);
-        n.tm2 = sub.tm(e.tm2);
-        n.tm = sub.tm(e.tm);
-        break;
-    }
+    Rewritten n = rewrite(e, us, res, sub);
     if (unchanged(e, n)) {
-      out = sharing ? CtxAccess::of(c) : CtxAccess::push(out, c->box);
+      out = sharing ? CtxAccess::of(c, log) : CtxAccess::push(out, c->box);
       continue;
     }
     sharing = false;
-    CtxEntry copy = e;
-    copy.tp = std::move(n.tp);
-    copy.tp2 = std::move(n.tp2);
-    copy.tm = std::move(n.tm);
-    copy.tm2 = std::move(n.tm2);
-    copy.res = std::move(n.res);
-    Rc<EntryBox> changed(new EntryBox(std::move(copy)));
+    Rc<EntryBox> changed(new EntryBox(with(e, std::move(n)), log));
     // The names of the rewritten entry, from the old ones: no walk of the result. The own
     // entry, which now holds the solution and its type, is walked when first asked.
     if (judge_by_names && !own)
-      changed->names = TermNames::after_substitution(entry_names(box), sol, drawn->z_numbers());
+      changed->first.names = TermNames::after_substitution(entry_names(v), sol, drawn->z_numbers());
     out = CtxAccess::push(out, std::move(changed));
   }
   if (!found) fail("tcc158: resolution of univar not present in context");
@@ -703,26 +1066,32 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
 }
 
 namespace {
-// The cells of the solved metavariables, newest first (the caller goes through them backwards).
-void solved_uvars(const Ctx& ctx, std::vector<CtxCell*>& out) {
-  for (CtxCell* c = CtxAccess::top(ctx) ? CtxAccess::top(ctx)->solved : nullptr; c;
-       c = c->next ? c->next->solved : nullptr)
-    out.push_back(c);
-}
 
 // One pass in creation order: a solution that brings back an earlier metavariable is not
 // substituted again.
 // A solution that the names of the current value show cannot change it is not substituted;
-// the names are worked out again only after a substitution changed the value.
+// the names are worked out again only after a substitution changed the value. An entry solved
+// only through the context's recorded solutions is not even read while the value neither has
+// its metavariable nor binds a text that a recorded solution has.
 template <class T>
 T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
-  if (!CtxAccess::top(ctx) || !CtxAccess::top(ctx)->solved) return t;
-  Borrowed<CtxCell*> solved;
-  solved_uvars(ctx, *solved);
+  CtxCell* top = CtxAccess::top(ctx);
+  if (!top || !top->uvar) return t;
+  Solved* l = CtxAccess::log(ctx);
+  // The cells to go through, newest first: without recorded solutions, those solved as
+  // pushed; else every metavariable's.
+  Borrowed<CtxCell*> list;
+  std::vector<CtxCell*>& cells = *list;
+  if (!l) {
+    for (CtxCell* c = top->solved; c; c = c->next ? c->next->solved : nullptr) cells.push_back(c);
+  } else {
+    for (CtxCell* c = top->uvar; c; c = c->next ? c->next->uvar : nullptr) cells.push_back(c);
+  }
   T out = t;
-  if (solved->size() < kManySolutions) {
-    for (auto it = solved->rbegin(); it != solved->rend(); ++it) {
-      const CtxEntry& e = (*it)->box->entry;
+  if (cells.size() < kManySolutions) {
+    for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
+      const CtxEntry& e = entry_at(*it, l);
+      if (!e.res.is_resolved()) continue;
       if (!types_too && e.res.kind == UvarRes::Kind::ResolvedTp) continue;
       out = UvarSubst(e.res, Id::gen(e.text)).apply(out);
     }
@@ -733,25 +1102,38 @@ T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
   names.seal();
   // Nothing to substitute into and no binder to rename: every solution leaves it as it is.
   if (names.inert()) return out;
-  for (auto it = solved->rbegin(); it != solved->rend(); ++it) {
-    const CtxEntry& e = (*it)->box->entry;
+  bool capturing = names.binds_a_solution_name();
+  for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
+    CtxCell* c = *it;
+    if (c->solved != c && !capturing && !names.has_gen(c->uvar_text)) continue;
+    const EntryVersion& v = version_at(*c->box.get(), l);
+    const CtxEntry& e = v.entry;
+    if (!e.res.is_resolved()) continue;
     // A type solution leaves terms as they are.
     if (!types_too && e.res.kind == UvarRes::Kind::ResolvedTp) continue;
-    if (substitution_keeps_names(names, e.text, entry_names(*(*it)->box.get()))) continue;
+    if (substitution_keeps_names(names, e.text, entry_names(v))) continue;
     // The value's names are carried over from the old ones (the solution's added, and the
     // binders drawn), not worked out again from a walk of the new value.
     DrawRecord drawn;
     T next = UvarSubst(e.res, Id::gen(e.text)).apply(out);
     if (!next.same_node(out)) {
       out = std::move(next);
-      names =
-          TermNames::after_substitution(names, entry_names(*(*it)->box.get()), drawn.z_numbers());
+      names = TermNames::after_substitution(names, entry_names(v), drawn.z_numbers());
+      capturing = names.binds_a_solution_name();
     }
   }
   return out;
 }
 
 }  // namespace
+
+bool any_solved(const Ctx& ctx, const std::vector<Sym>& texts) {
+  for (Sym s : texts) {
+    CtxCell* c = nullptr;
+    if (uvar_cells_in(ctx, s, c) > 0 && solved_at(*c->box.get(), CtxAccess::log(ctx))) return true;
+  }
+  return false;
+}
 
 Tp instantiate_metavar_tp(const Ctx& ctx, const Tp& t) { return instantiate_metavar(ctx, t, true); }
 

@@ -134,12 +134,26 @@ struct CtxEntry {
 };
 bool operator==(const CtxEntry& a, const CtxEntry& b);
 
-// The context: a persistent list, newest first.
+// Who a context is, as a memo key: equal for two contexts exactly when same_list holds.
+struct CtxIdentity {
+  const void* cells = nullptr;
+  const void* solutions = nullptr;
+  bool operator==(const CtxIdentity& o) const {
+    return cells == o.cells && solutions == o.solutions;
+  }
+  bool operator!=(const CtxIdentity& o) const { return !(*this == o); }
+};
+
+// The context: a persistent list, newest first, and the solutions of metavariables recorded
+// since its entries were made that they have not taken in yet. Entries are read as they stand
+// with those solutions substituted, oldest solution first: that is what a context whose every
+// solution went into every entry at once would hold.
 class Ctx {
  public:
   Ctx() = default;
   bool empty() const { return !cell_; }
-  // The newest entry and the context without it; the context must not be empty.
+  // The newest entry and the context without it; the context must not be empty. An entry read
+  // stays valid while a context holds its cell.
   const CtxEntry& front() const;
   Ctx rest() const;
   // A new context with e in front of this one.
@@ -148,21 +162,25 @@ class Ctx {
   // entries that stay, so two cells may hold the same entry: an address names a value, not a
   // cell.
   std::vector<const CtxEntry*> entries() const;
-  // The newest queued equation (CtxEqTp or CtxEqTm), or null when there is none; known without
+  // The newest queued equation (CtxEqTp or CtxEqTm), or null when there is none; found without
   // a walk.
   const CtxEntry* newest_equation() const;
-  bool same_list(const Ctx& o) const { return cell_.get() == o.cell_.get(); }
-  // The identity of the list: equal for two contexts exactly when same_list holds, null for the
-  // empty context, and never reused while a context holds the list (a key for memos).
-  const void* identity() const { return cell_.get(); }
+  bool same_list(const Ctx& o) const { return identity() == o.identity(); }
+  // Null for the empty context without solutions, and never reused while a context holds the
+  // list (a key for memos).
+  CtxIdentity identity() const { return CtxIdentity{cell_.get(), log_.get()}; }
 
  private:
   friend struct CtxAccess;
-  explicit Ctx(Rc<Node> c) : cell_(std::move(c)) {}
+  Ctx(Rc<Node> c, Rc<Node> log) : cell_(std::move(c)), log_(std::move(log)) {}
   // The first cell, whose layout is the context's own; held by its base, so that copies and
-  // destruction stay inline.
+  // destruction stay inline. And the newest solution recorded, or null.
   Rc<Node> cell_;
+  Rc<Node> log_;
 };
+
+// Whether the newest CtxUvar entry of one of the texts holds a solution.
+bool any_solved(const Ctx& ctx, const std::vector<Sym>& texts);
 
 // ----- Lookup results -----
 enum class LookupKind : std::uint8_t { IdRegular, IdFree, IdUvar, IdConstant, IdRecConstant };

@@ -126,17 +126,7 @@ std::vector<Sym> gen_heads(const Tp& t) {
 bool mentions_solved_metavar(const Ctx& ctx, const Tp& t) {
   std::vector<Sym> gens = gen_heads(t);
   if (gens.empty()) return false;
-  std::unordered_set<Sym, SymHash> wanted(gens.begin(), gens.end());
-  // Each metavariable has one CtxUvar entry, so the walk can stop once every name is seen.
-  for (Ctx c = ctx; !c.empty() && !wanted.empty(); c = c.rest()) {
-    const CtxEntry& e = c.front();
-    if (e.kind != EntryKind::CtxUvar) continue;
-    auto it = wanted.find(e.text);
-    if (it == wanted.end()) continue;
-    if (e.res.is_resolved()) return true;
-    wanted.erase(it);
-  }
-  return false;
+  return any_solved(ctx, gens);
 }
 
 // t with the context's solutions, or t itself (no substitution, no fresh name) when it

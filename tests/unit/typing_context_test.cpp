@@ -607,12 +607,11 @@ TEST(TypingContextSolve, ResolveRewritesEveryEntry) {
                                 "[F]X : nat", "[U][tp]u_5 -> (resolved as nat)", "[r]u_3 : nat",
                                 "[U][tm]u_3 -> (resolved as zero of type nat)",
                                 "[U][tp]u_2 -> (resolved as nat)", "[r]y : nat"}));
-  // Entries that no substitution changed, older than every changed one, are kept as they are.
+  // Entries that no substitution changed, older than every changed one, are kept as they are
+  // (a solution recorded for later keeps every cell).
   Ctx older = ctx_of({reg("a", u2), uvar("u_2", UvarSort::UvarTp), reg("x", nat)});
-  EXPECT_TRUE(resolve_metavar(older, "u_2", UvarRes::resolved_tp(nat))
-                  .rest()
-                  .rest()
-                  .same_list(older.rest().rest()));
+  EXPECT_EQ(resolve_metavar(older, "u_2", UvarRes::resolved_tp(nat)).rest().rest().identity().cells,
+            older.rest().rest().identity().cells);
   // The solution itself is recorded as given, even when it mentions its own metavariable.
   Ctx self = resolve_metavar(ctx_of({uvar("u_2", UvarSort::UvarTp)}), "u_2",
                              UvarRes::resolved_tp(fam("list", {mk_var(G("u_2"))})));
@@ -656,6 +655,45 @@ TEST(TypingContextSolve, ResolveFailures) {
                               "u_2", sol);
             }),
             "tcc158: resolution of univar not present in context");
+}
+
+TEST(TypingContextSolve, RecordedSolutionsReadAsSubstituted) {
+  // A solution that can rename nothing and fail nowhere is recorded without rebuilding a cell;
+  // every entry reads as the rebuild would have left it. The texts are this test's own, so that
+  // no other test has applied the metavariables.
+  const Tm u = var(G("u_901"));
+  const Tp vec = fam("vec901", {u});
+  Ctx c =
+      ctx_of({CtxEntry::eq_tm(u, var("b901"), nat, {}), reg("y", vec),
+              CtxEntry::regular(G("u_901"), nat), uvar("u_901", UvarSort::UvarTm), reg("x", nat)});
+  Ctx a = resolve_metavar(c, "u_901", UvarRes::resolved_tm(var("a901"), nat));
+  EXPECT_EQ(a.identity().cells, c.identity().cells);
+  const std::vector<std::string> solved_a = {
+      "[=tm]a901 = b901 : nat[]", "[r]y : vec901" + D + "(a901)", "[r]u_901 : nat",
+      "[U][tm]u_901 -> (resolved as a901 of type nat)", "[r]x : nat"};
+  // Two solutions of one context are apart; the context itself keeps none; each is read
+  // again as first read.
+  Ctx b = resolve_metavar(c, "u_901", UvarRes::resolved_tm(var("b901"), nat));
+  EXPECT_EQ(shown(b)[1], "[r]y : vec901" + D + "(b901)");
+  EXPECT_EQ(shown(a), solved_a);
+  EXPECT_EQ(shown(c)[1], "[r]y : vec901" + D + "(u_901)");
+  EXPECT_EQ(shown(b)[3], "[U][tm]u_901 -> (resolved as b901 of type nat)");
+  EXPECT_EQ(shown(a), solved_a);
+  EXPECT_EQ(find_id(a, N("y"), no_sig)->type, fam("vec901", {var("a901")}));
+  EXPECT_EQ(instantiate_metavar_tm(a, app(N("f"), {u})), app(N("f"), {var("a901")}));
+  EXPECT_EQ(failure_of([&] { resolve_metavar(a, "u_901", UvarRes::resolved_tm(u, nat)); }),
+            "tcc100: Already resolved metavar u_901 as (resolved as a901 of type nat)\n when "
+            "attempting to resolve u_901 as (resolved as u_901 of type nat)");
+  // An entry pushed after the solution is not rewritten by it, as a rebuild would not have.
+  EXPECT_EQ(shown(a.push(reg("w", vec)))[0], "[r]w : vec901" + D + "(u_901)");
+  // A metavariable applied to other arguments than the solution's binders is substituted at
+  // once: the rebuild makes new cells.
+  const Tm w = app(G("u_902"), {var("a901")});
+  Ctx d = ctx_of({reg("z", fam("vec901", {w})), uvar("u_902", UvarSort::UvarTm)});
+  Ctx e = resolve_metavar(d, "u_902",
+                          UvarRes::resolved_tm(lam("q902", var("q902")), mk_arrow(nat, nat)));
+  EXPECT_NE(e.identity().cells, d.identity().cells);
+  EXPECT_EQ(shown(e)[0], "[r]z : vec901" + D + "(a901)");
 }
 
 TEST(TypingContextSolve, InstantiateIsOnePassInCreationOrder) {
