@@ -329,11 +329,15 @@ namespace {
 
 // Keeps the row of a Gen head up to date with one more application of it: a solution can be
 // taken in lazily only while every application of its metavariable passes bare Names that are
-// a prefix of one list (see resolve_metavar).
+// a prefix of one list (see resolve_metavar). Past a length the lists are not kept: they would
+// cost the square of it where a metavariable is applied to every variable before it.
+constexpr std::size_t kKeptArguments = 64;
 [[gnu::noinline]] void note_gen_use(Sym s, const Spine& sp, std::uint8_t use) {
   const std::uint32_t n = GenNumbers::of(s);
   GenRow& row = GenNumbers::row(n);
   row.uses |= use;
+  ++row.applications;
+  if (sp.size() > kKeptArguments) row.uses |= GenRow::kIrregular;
   if (row.uses & GenRow::kIrregular) return;
   std::vector<Id>& args = run_state.gen_args;
   const std::size_t common = std::min<std::size_t>(row.args_len, sp.size());

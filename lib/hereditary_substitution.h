@@ -88,9 +88,11 @@ class TermNames {
   bool has_binders() const { return static_cast<bool>(binders_); }
   // Whether some binder here has a text that Sym::in_solutions counts.
   bool binds_a_solution_name() const;
-  // f(text) for each Gen head and each free Name head.
+  // f(text) for each Gen head and each free Name head; for each Gen head alone.
   template <class F>
   void for_each_name(F&& f) const;
+  template <class F>
+  void for_each_gen(F&& f) const;
   // Whether some binder here has the text of a free Name head or a Gen head of `of`.
   bool binds_a_name_of(const TermNames& of) const;
   // A cover of the names of what substituting a solution with the names `solution` into a
@@ -139,14 +141,19 @@ class TermNames {
 };
 
 template <class F>
-void TermNames::for_each_name(F&& f) const {
-  if (names_)
-    for (Sym s : names_->items) f(s);
+void TermNames::for_each_gen(F&& f) const {
   if (gens_)
     for (std::size_t i = 0; i < gens_->words.size(); ++i)
       for (std::uint64_t w = gens_->words[i]; w != 0; w &= w - 1)
         f(gen_text((gens_->first_word + static_cast<std::uint32_t>(i)) * 64 +
                    static_cast<std::uint32_t>(__builtin_ctzll(w))));
+}
+
+template <class F>
+void TermNames::for_each_name(F&& f) const {
+  if (names_)
+    for (Sym s : names_->items) f(s);
+  for_each_gen(f);
 }
 
 // Whether substituting a solution for the metavariable Gen u into a target returns the target

@@ -180,6 +180,8 @@ struct GenRow {
   static constexpr std::uint8_t kTermHead = 1, kFamilyHead = 2, kIrregular = 4;
   std::uint8_t uses = 0;
   std::uint32_t args_at = 0, args_len = 0;
+  std::uint32_t applications = 0;  // how many were built
+  std::uint64_t mark = 0;          // instantiation: the pass that last asked for the text
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -213,6 +215,7 @@ struct RunState {
   std::vector<Sym> gen_texts;
   std::vector<GenRow> gen_rows;
   std::vector<Id> gen_args;
+  std::uint64_t instantiate_marks = 0;
   // Reconstruction: the abstraction memo in force (type_reconstruct.cpp's own type).
   void* abs_memo = nullptr;
   // Unification (unification.cpp's own types): the frames of the innermost draining loop, the

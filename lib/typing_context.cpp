@@ -8,6 +8,7 @@
 #include "flags.h"
 #include "hereditary_substitution.h"
 #include "run.h"
+#include "stack.h"
 #include "uid.h"
 
 namespace sigcheck {
@@ -512,6 +513,18 @@ Ctx remove_first_name(const Ctx& ctx, const Id& x) {
   return ctx;
 }
 
+std::optional<std::pair<Ctx, const CtxEntry*>> take_newest_equation(const Ctx& ctx) {
+  // Every cell knows the nearest equation, so a context without one is not walked.
+  CtxCell* top = CtxAccess::top(ctx);
+  if (!top || !top->equation) return std::nullopt;
+  Borrowed<CtxCell*> newer;
+  CtxCell* c = top;
+  for (; c != top->equation; c = c->next.get()) newer->push_back(c);
+  Ctx out = CtxAccess::of(c->next.get(), CtxAccess::log_handle(ctx));
+  for (auto it = newer->rbegin(); it != newer->rend(); ++it) out = CtxAccess::push(out, (*it)->box);
+  return std::pair<Ctx, const CtxEntry*>{std::move(out), &entry_at(c, CtxAccess::log(ctx))};
+}
+
 bool starts_non_lowercase(const std::string& s) {
   return !s.empty() && !(s[0] >= 'a' && s[0] <= 'z');
 }
@@ -878,6 +891,7 @@ int uvar_cells_in(const Ctx& ctx, Sym u, CtxCell*& newest) {
 
 // Whether weak types can be taken of t and of everything to_weak looks at in it.
 bool weak_ok(const Tp& t) {
+  stack_guard();
   const Tp* p = &t;
   for (; p->is_pi(); p = &p->pi_body())
     if (!weak_ok(p->domain())) return false;
@@ -934,11 +948,11 @@ bool bound_used_bare(const Tm* m0, const Tp* t0, const std::vector<Id>& bound) {
 // - u heads no family (a term solution) or no term (a type solution), which would fail;
 // - weak types can be taken of a term solution's type and of a type solution's domains.
 bool takes_in_lazily(const UvarRes& res, Sym u, const TermNames& names) {
-  if (!names.exact() || !names.unbound_everywhere()) return false;
   const std::uint32_t n = GenNumbers::find(u);
   const GenRow none;
   const GenRow& row = n == GenNumbers::kNone ? none : GenNumbers::row(n);
   if (row.uses & GenRow::kIrregular) return false;
+  if (!names.exact() || !names.unbound_everywhere()) return false;
   const Id* args = run_state.gen_args.data() + row.args_at;
   std::vector<Id> binders;
   if (res.kind == UvarRes::Kind::ResolvedTm) {
@@ -974,6 +988,18 @@ bool takes_in_lazily(const UvarRes& res, Sym u, const TermNames& names) {
   return binders.empty() || bound_used_bare(nullptr, &res.tp, binders);
 }
 
+// Whether a solution is worth recording for later rather than substituted at once, as
+// either gives the same. In a context without recorded solutions, only when its metavariable
+// was applied in many places: else the rebuild touches few entries and passes the others by
+// their names, while recorded solutions cost every later read a little and keep the entries'
+// older values. Once a context has some, always: a rebuild would read every entry.
+constexpr std::uint32_t kWorthRecording = 8;
+bool worth_recording(const Ctx& ctx, Sym u) {
+  if (CtxAccess::log(ctx)) return true;
+  const std::uint32_t n = GenNumbers::find(u);
+  return n != GenNumbers::kNone && GenNumbers::row(n).applications >= kWorthRecording;
+}
+
 [[noreturn]] void already_resolved(const CtxEntry& e, const std::string& u, const UvarRes& res) {
   fail("tcc100: Already resolved metavar " + e.text.str() + " as " + ds_uvar_res(e.res) +
        "\n when attempting to resolve " + u + " as " + ds_uvar_res(res));
@@ -1000,10 +1026,9 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   if (res.is_resolved()) {
     CtxCell* own = nullptr;
     if (uvar_cells_in(ctx, us, own) == 1) {
-      const CtxEntry& e = entry_at(own, l);
-      if (e.res.is_resolved()) already_resolved(e, u, res);
+      if (solved_at(*own->box.get(), l)) already_resolved(entry_at(own, l), u, res);
       TermNames names = solution_names(res);
-      if (takes_in_lazily(res, us, names))
+      if (worth_recording(ctx, us) && takes_in_lazily(res, us, names))
         return CtxAccess::with_log(
             ctx, Rc<Node>(new Solved(CtxAccess::log_handle(ctx), us, res, std::move(names))));
     }
@@ -1067,6 +1092,49 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
 
 namespace {
 
+// A solution of a CtxUvar entry that instantiation may substitute as it stands instead of the
+// entry as read: the entry as pushed, when solved then, or else its recorded solution.
+struct StandingSolution {
+  const UvarRes* res = nullptr;
+  const TermNames* names = nullptr;
+};
+
+// The solution of the CtxUvar entry of c, as of the context's newest solution l, when the pass
+// of instantiation may substitute it as it stands instead of the entry as read. The entry as
+// read is that solution with the solutions recorded after it substituted, oldest first, and
+// the pass substitutes the same ones when it meets their metavariables later: that is when
+// every metavariable of the solution that was solved after it has its one entry newer than
+// c's. Empty otherwise, or when the entry is unsolved.
+StandingSolution standing_solution(const Ctx& ctx, const CtxCell* c) {
+  Solved* l = CtxAccess::log(ctx);
+  const EntryVersion& first = c->box->first;
+  const Solved* base = solved_of(first.at);
+  auto solution_of = [&](Sym u, const Solved* after) -> const Solved* {
+    const std::uint32_t n = GenNumbers::find(u);
+    if (n == GenNumbers::kNone) return nullptr;
+    for (const Solved* s = GenNumbers::row(n).solutions; s; s = s->older_same)
+      if ((!after || s->depth > after->depth) && on_path(l, s)) return s;
+    return nullptr;
+  };
+  StandingSolution out;
+  const Solved* since = base;
+  if (first.entry.res.is_resolved()) {
+    out = {&first.entry.res, &entry_names(first)};
+  } else {
+    since = solution_of(c->uvar_text, base);
+    if (!since) return {};
+    out = {&since->res, &since->names};
+  }
+  bool stands = true;
+  out.names->for_each_gen([&](Sym v) {
+    if (!stands || v == c->uvar_text) return;
+    if (!solution_of(v, since)) return;
+    CtxCell* cv = nullptr;
+    stands = uvar_cells_in(ctx, v, cv) == 1 && cv->depth > c->depth;
+  });
+  return stands ? out : StandingSolution{};
+}
+
 // One pass in creation order: a solution that brings back an earlier metavariable is not
 // substituted again.
 // A solution that the names of the current value show cannot change it is not substituted;
@@ -1078,22 +1146,22 @@ T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
   CtxCell* top = CtxAccess::top(ctx);
   if (!top || !top->uvar) return t;
   Solved* l = CtxAccess::log(ctx);
-  // The cells to go through, newest first: without recorded solutions, those solved as
+  // Few cells to go through, newest first: without recorded solutions, those solved as
   // pushed; else every metavariable's.
   Borrowed<CtxCell*> list;
   std::vector<CtxCell*>& cells = *list;
-  if (!l) {
-    for (CtxCell* c = top->solved; c; c = c->next ? c->next->solved : nullptr) cells.push_back(c);
-  } else {
-    for (CtxCell* c = top->uvar; c; c = c->next ? c->next->uvar : nullptr) cells.push_back(c);
-  }
+  CtxCell* first = l ? top->uvar : top->solved;
+  for (CtxCell* c = first; c && cells.size() < kManySolutions;)
+    cells.push_back(c), c = !c->next ? nullptr : l ? c->next->uvar : c->next->solved;
   T out = t;
   if (cells.size() < kManySolutions) {
     for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
-      const CtxEntry& e = entry_at(*it, l);
-      if (!e.res.is_resolved()) continue;
-      if (!types_too && e.res.kind == UvarRes::Kind::ResolvedTp) continue;
-      out = UvarSubst(e.res, Id::gen(e.text)).apply(out);
+      // The solution as it stands, when substituting it gives what its entry as read would.
+      StandingSolution standing = standing_solution(ctx, *it);
+      const UvarRes& res = standing.res ? *standing.res : entry_at(*it, l).res;
+      if (!res.is_resolved()) continue;
+      if (!types_too && res.kind == UvarRes::Kind::ResolvedTp) continue;
+      out = UvarSubst(res, Id::gen((*it)->uvar_text)).apply(out);
     }
     return out;
   }
@@ -1103,23 +1171,86 @@ T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
   // Nothing to substitute into and no binder to rename: every solution leaves it as it is.
   if (names.inert()) return out;
   bool capturing = names.binds_a_solution_name();
-  for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
-    CtxCell* c = *it;
-    if (c->solved != c && !capturing && !names.has_gen(c->uvar_text)) continue;
-    const EntryVersion& v = version_at(*c->box.get(), l);
-    const CtxEntry& e = v.entry;
-    if (!e.res.is_resolved()) continue;
+
+  // One cell of the pass.
+  auto visit = [&](CtxCell* c) {
+    // Passed over unread when the value lacks the metavariable and binds no text that the
+    // solution as read can have: one of the entry as pushed, or of a recorded solution.
+    if (!capturing && !names.has_gen(c->uvar_text) &&
+        (c->solved != c || !names.binds_a_name_of(entry_names(c->box->first))))
+      return;
+    // The solution as it stands, when substituting it gives what its entry as read would.
+    StandingSolution standing = standing_solution(ctx, c);
+    const EntryVersion* v = standing.res ? nullptr : &version_at(*c->box.get(), l);
+    const UvarRes& res = standing.res ? *standing.res : v->entry.res;
+    if (!res.is_resolved()) return;
     // A type solution leaves terms as they are.
-    if (!types_too && e.res.kind == UvarRes::Kind::ResolvedTp) continue;
-    if (substitution_keeps_names(names, e.text, entry_names(v))) continue;
+    if (!types_too && res.kind == UvarRes::Kind::ResolvedTp) return;
+    const TermNames& sol = standing.res ? *standing.names : entry_names(*v);
+    if (substitution_keeps_names(names, c->uvar_text, sol)) return;
     // The value's names are carried over from the old ones (the solution's added, and the
     // binders drawn), not worked out again from a walk of the new value.
     DrawRecord drawn;
-    T next = UvarSubst(e.res, Id::gen(e.text)).apply(out);
+    T next = UvarSubst(res, Id::gen(c->uvar_text)).apply(out);
     if (!next.same_node(out)) {
       out = std::move(next);
-      names = TermNames::after_substitution(names, entry_names(v), drawn.z_numbers());
+      names = TermNames::after_substitution(names, sol, drawn.z_numbers());
       capturing = names.binds_a_solution_name();
+    }
+  };
+  // The pass over every cell newer than depth d, in order.
+  auto walk_from = [&](std::uint32_t d) {
+    cells.clear();
+    for (CtxCell* c = first; c && c->depth > d;)
+      cells.push_back(c), c = !c->next ? nullptr : l ? c->next->uvar : c->next->solved;
+    for (auto it = cells.rbegin(); it != cells.rend(); ++it) visit(*it);
+    return out;
+  };
+  if (!l || capturing) return walk_from(0);
+
+  // With recorded solutions the context holds every metavariable's entry, and the value few:
+  // the pass meets, in order, only the cells of the metavariables that the value has (the
+  // solutions substituted bring more, met if newer than the cell substituted) and those
+  // solved as pushed. Where a text has more than one cell, or the value comes to bind a text
+  // of a recorded solution, the rest of the pass goes through every cell.
+  Borrowed<CtxCell*> queue;  // a heap, the oldest cell on top
+  auto newer = [](const CtxCell* a, const CtxCell* b) { return a->depth > b->depth; };
+  const std::uint64_t mark = ++run_state.instantiate_marks;
+  bool every_cell = false;
+  auto enqueue = [&](CtxCell* c) {
+    queue->push_back(c);
+    std::push_heap(queue->begin(), queue->end(), newer);
+  };
+  // Queues the cell of Gen g when newer than depth d; a text is asked once.
+  auto queue_gen = [&](Sym g, std::uint32_t d) {
+    GenRow& row = GenNumbers::row(GenNumbers::of(g));
+    if (row.mark == mark) return;
+    row.mark = mark;
+    CtxCell* c = nullptr;
+    const int found = uvar_cells_in(ctx, g, c);
+    if (found >= 2) every_cell = true;
+    if (found == 1 && c->depth > d) enqueue(c);
+  };
+  for (CtxCell* c = top->solved; c; c = c->next ? c->next->solved : nullptr) {
+    GenRow& row = GenNumbers::row(GenNumbers::of(c->uvar_text));
+    if (row.mark == mark) every_cell = true;  // a second solved cell of one text
+    row.mark = mark;
+    CtxCell* only = nullptr;
+    if (uvar_cells_in(ctx, c->uvar_text, only) >= 2) every_cell = true;
+    enqueue(c);
+  }
+  names.for_each_gen([&](Sym g) { queue_gen(g, 0); });
+  if (every_cell) return walk_from(0);
+  while (!queue->empty()) {
+    std::pop_heap(queue->begin(), queue->end(), newer);
+    CtxCell* c = queue->back();
+    queue->pop_back();
+    const T was = out;
+    visit(c);
+    if (!out.same_node(was)) {
+      if (capturing) return walk_from(c->depth);
+      names.for_each_gen([&](Sym g) { queue_gen(g, c->depth); });
+      if (every_cell) return walk_from(c->depth);
     }
   }
   return out;

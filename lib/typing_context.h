@@ -179,6 +179,11 @@ class Ctx {
   Rc<Node> log_;
 };
 
+// The newest queued equation (CtxEqTp or CtxEqTm) taken out: the context without it, the
+// entries newer than it linked again in order (shared, not copied), and the equation, which
+// lives in a cell of ctx; nullopt when there is none.
+std::optional<std::pair<Ctx, const CtxEntry*>> take_newest_equation(const Ctx& ctx);
+
 // Whether the newest CtxUvar entry of one of the texts holds a solution.
 bool any_solved(const Ctx& ctx, const std::vector<Sym>& texts);
 

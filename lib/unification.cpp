@@ -43,8 +43,6 @@ Spine bare(const std::vector<Id>& vars) {
   return Spine(std::move(items));
 }
 
-bool is_equation(EntryKind k) { return k == EntryKind::CtxEqTp || k == EntryKind::CtxEqTm; }
-
 // to_weak(t), answered at once for the common family application with a rigid head.
 WeakTp weak(const Tp& t) {
   if (t.is_family_app() && t.head().is_name()) return mk_wbase();
@@ -505,19 +503,12 @@ Ctx drain(const Ctx& ctx) { return ctx; }
 // kept in order and `prefix` in front of them, the equation); nullopt when ctx holds none.
 std::optional<std::pair<Ctx, const CtxEntry*>> take_newest(const Ctx& ctx,
                                                            std::span<const CtxEntry> prefix = {}) {
-  // Every cell knows the nearest equation, so a context without one is not walked.
-  if (!ctx.newest_equation()) return std::nullopt;
-  std::vector<const CtxEntry*> passed;
-  Ctx cur = ctx;
-  while (!is_equation(cur.front().kind)) {
-    passed.push_back(&cur.front());
-    cur = cur.rest();
-  }
-  Ctx out = cur.rest();
-  for (auto it = passed.rbegin(); it != passed.rend(); ++it) out = out.push(**it);
+  auto taken = take_newest_equation(ctx);
+  if (!taken) return std::nullopt;
+  Ctx out = std::move(taken->first);
   for (auto it = prefix.rbegin(); it != prefix.rend(); ++it) out = out.push(*it);
   // The entry lives in a cell of ctx, which the caller holds.
-  return std::pair<Ctx, const CtxEntry*>{std::move(out), &cur.front()};
+  return std::pair<Ctx, const CtxEntry*>{std::move(out), taken->second};
 }
 
 Ctx solve(const Ctx& ctx, const CtxEntry& eq, const SigPair& sig) {

@@ -660,7 +660,9 @@ TEST(TypingContextSolve, ResolveFailures) {
 TEST(TypingContextSolve, RecordedSolutionsReadAsSubstituted) {
   // A solution that can rename nothing and fail nowhere is recorded without rebuilding a cell;
   // every entry reads as the rebuild would have left it. The texts are this test's own, so that
-  // no other test has applied the metavariables.
+  // no other test has applied the metavariables. Recording pays for a metavariable applied in
+  // many places, which the terms built here stand for.
+  for (int i = 0; i < 8; ++i) (void)var(G("u_901"));
   const Tm u = var(G("u_901"));
   const Tp vec = fam("vec901", {u});
   Ctx c =

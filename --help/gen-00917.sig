@@ -1,0 +1,4 @@
+num : type.
+nz : num.
+suc : num -> num.
+k : num = nz.

@@ -1,0 +1,7 @@
+%% random signature, 4 declarations
+nat : type.
+
+o : nat.
+
+ns : nat -> nat.
+def : nat -> nat = [b] b.

@@ -1,0 +1,5 @@
+nat : type.
+z : nat. suc : nat -> nat.
+
+def : nat = suc (suc (suc z)).
+h : nat = def.

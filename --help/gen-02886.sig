@@ -1,0 +1,2 @@
+peano : type. z : peano. ns : peano -> peano.
+k : peano -> peano -> peano = [y] [y] z.
