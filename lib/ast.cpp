@@ -333,10 +333,12 @@ namespace {
 // cost the square of it where a metavariable is applied to every variable before it.
 constexpr std::size_t kKeptArguments = 64;
 [[gnu::noinline]] void note_gen_use(Sym s, const Spine& sp, std::uint8_t use) {
-  const std::uint32_t n = GenNumbers::of(s);
+  const std::uint32_t n = GenNumbers::find(s);
+  if (n == GenNumbers::kNone) return;
   GenRow& row = GenNumbers::row(n);
+  if (!row.tracked) return;
   row.uses |= use;
-  ++row.applications;
+  if (row.applications < GenRow::kManyApplications) ++row.applications;
   if (sp.size() > kKeptArguments) row.uses |= GenRow::kIrregular;
   if (row.uses & GenRow::kIrregular) return;
   std::vector<Id>& args = run_state.gen_args;
@@ -351,7 +353,7 @@ constexpr std::size_t kKeptArguments = 64;
   }
   if (sp.size() <= row.args_len) return;
   row.args_at = static_cast<std::uint32_t>(args.size());
-  row.args_len = static_cast<std::uint32_t>(sp.size());
+  row.args_len = static_cast<std::uint8_t>(sp.size());
   for (const Tm& a : sp) args.push_back(a.head());
 }
 

@@ -93,6 +93,9 @@ class TermNames {
   void for_each_name(F&& f) const;
   template <class F>
   void for_each_gen(F&& f) const;
+  // f(n) for the dense number of each Gen head (the text is gen_text(n)).
+  template <class F>
+  void for_each_gen_number(F&& f) const;
   // Whether some binder here has the text of a free Name head or a Gen head of `of`.
   bool binds_a_name_of(const TermNames& of) const;
   // A cover of the names of what substituting a solution with the names `solution` into a
@@ -141,12 +144,17 @@ class TermNames {
 };
 
 template <class F>
-void TermNames::for_each_gen(F&& f) const {
+void TermNames::for_each_gen_number(F&& f) const {
   if (gens_)
     for (std::size_t i = 0; i < gens_->words.size(); ++i)
       for (std::uint64_t w = gens_->words[i]; w != 0; w &= w - 1)
-        f(gen_text((gens_->first_word + static_cast<std::uint32_t>(i)) * 64 +
-                   static_cast<std::uint32_t>(__builtin_ctzll(w))));
+        f((gens_->first_word + static_cast<std::uint32_t>(i)) * 64 +
+          static_cast<std::uint32_t>(__builtin_ctzll(w)));
+}
+
+template <class F>
+void TermNames::for_each_gen(F&& f) const {
+  for_each_gen_number([&](std::uint32_t n) { f(gen_text(n)); });
 }
 
 template <class F>

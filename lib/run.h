@@ -174,14 +174,22 @@ struct GenRow {
   // took in yet; each links the older ones of the same text.
   CtxCell* uvar_cells = nullptr;
   Solved* solutions = nullptr;
+  // Where the longest list of arguments met is kept in RunState::gen_args, and its length.
+  std::uint32_t args_at = 0;
+  std::uint8_t args_len = 0;
   // How every term and type built so far applies it: `kTermHead`, `kFamilyHead`, and
   // `kIrregular` once some application had an argument that is no bare Name, or arguments that
-  // are no prefix of the longest list met, which is kept in RunState::gen_args.
+  // are no prefix of the longest list met, or too many to keep.
   static constexpr std::uint8_t kTermHead = 1, kFamilyHead = 2, kIrregular = 4;
   std::uint8_t uses = 0;
-  std::uint32_t args_at = 0, args_len = 0;
-  std::uint32_t applications = 0;  // how many were built
-  std::uint64_t mark = 0;          // instantiation: the pass that last asked for the text
+  // How many applications were built, counted up to kManyApplications.
+  static constexpr std::uint8_t kManyApplications = 8;
+  std::uint8_t applications = 0;
+  // Instantiation: the pass that last asked for the text.
+  std::uint32_t mark = 0;
+  // Whether the row was made when its metavariable was, so that it has seen every application
+  // and every CtxUvar cell of it (the rows of other texts are kept only for their number).
+  bool tracked = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -215,7 +223,7 @@ struct RunState {
   std::vector<Sym> gen_texts;
   std::vector<GenRow> gen_rows;
   std::vector<Id> gen_args;
-  std::uint64_t instantiate_marks = 0;
+  std::uint32_t instantiate_marks = 0;
   // Reconstruction: the abstraction memo in force (type_reconstruct.cpp's own type).
   void* abs_memo = nullptr;
   // Unification (unification.cpp's own types): the frames of the innermost draining loop, the

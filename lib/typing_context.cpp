@@ -1,6 +1,7 @@
 #include "typing_context.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 #include "borrowed.h"
@@ -85,7 +86,7 @@ bool on_path(const Solved* l, const Solved* a) {
 // first asked for. It holds for every solution from `at` to `checked` (its descendant or
 // itself): none of those in between changes it.
 struct EntryVersion {
-  EntryVersion(CtxEntry e, const Rc<Node>& a) : entry(std::move(e)), at(a), checked(a) {}
+  EntryVersion(CtxEntry&& e, const Rc<Node>& a) : entry(std::move(e)), at(a), checked(a) {}
   mutable std::optional<TermNames> names;
   const CtxEntry entry;
   const Rc<Node> at;
@@ -97,7 +98,8 @@ struct EntryVersion {
 // above a changed entry re-links the entries that stay, and copies none. A version, once made,
 // stays while the box does, so an entry read stays valid.
 struct EntryBox : Node {
-  EntryBox(CtxEntry e, const Rc<Node>& at) : Node(&delete_as<EntryBox>), first(std::move(e), at) {}
+  EntryBox(CtxEntry&& e, const Rc<Node>& at)
+      : Node(&delete_as<EntryBox>), first(std::move(e), at) {}
   EntryVersion first;
   mutable std::unique_ptr<std::vector<std::unique_ptr<EntryVersion>>> later;
   const EntryVersion& newest() const { return later && !later->empty() ? *later->back() : first; }
@@ -143,6 +145,7 @@ struct CtxCell : Node {
   // Copied from a CtxUvar entry, so that a solution's pass finds the metavariable's own entry,
   // and passes over unsolved ones, without reading the entries.
   bool is_uvar;
+  bool listed = false;  // a CtxUvar cell in the list of its text's GenRow
   Sym uvar_text;
 };
 
@@ -228,16 +231,21 @@ CtxCell::CtxCell(Rc<EntryBox> b, Rc<CtxCell> n)
     if (older_same) older_same->newer_same = this;
     row.newest = this;
   } else if (is_uvar) {
-    GenRow& row = GenNumbers::row(GenNumbers::of(uvar_text));
-    older_same = row.uvar_cells;
-    if (older_same) older_same->newer_same = this;
-    row.uvar_cells = this;
+    const std::uint32_t n = GenNumbers::find(uvar_text);
+    listed = n != GenNumbers::kNone && GenNumbers::row(n).tracked;
+    if (listed) {
+      GenRow& row = GenNumbers::row(n);
+      older_same = row.uvar_cells;
+      if (older_same) older_same->newer_same = this;
+      row.uvar_cells = this;
+    }
   }
 }
 
 CtxCell::~CtxCell() {
   const CtxEntry& entry = box->first.entry;
   if (is_uvar) {
+    if (!listed) return;
     if (older_same) older_same->newer_same = newer_same;
     if (newer_same)
       newer_same->older_same = older_same;
@@ -386,14 +394,28 @@ bool operator==(const CtxEntry& a, const CtxEntry& b) {
 // ---------------------------------------------------------------------------------------------
 // Creating metavariables.
 
+namespace {
+
+// A new metavariable's text, with a row that tracks its applications and cells from now on.
+Sym new_metavar_text(const std::string& u) {
+  const Sym s = Sym::intern(u);
+  GenRow& row = GenNumbers::row(GenNumbers::of(s));
+  // A text met before, which a fresh name is not, is never taken as tracked.
+  if (row.uses == 0 && !row.uvar_cells && !row.solutions) row.tracked = true;
+  return s;
+}
+
+}  // namespace
+
 std::pair<Ctx, std::string> new_metavar_tp(const Ctx& ctx) {
   std::string u = nextu();
-  return {ctx.push(CtxEntry::uvar(Sym::intern(u), UvarSort::UvarTp, UvarRes::unresolved())), u};
+  const Sym s = new_metavar_text(u);
+  return {ctx.push(CtxEntry::uvar(s, UvarSort::UvarTp, UvarRes::unresolved())), u};
 }
 
 std::pair<Ctx, std::string> new_metavar_tm(const Ctx& ctx, const Tp& a) {
   std::string u = nextu();
-  Sym s = Sym::intern(u);
+  const Sym s = new_metavar_text(u);
   Ctx c = ctx.push(CtxEntry::uvar(s, UvarSort::UvarTm, UvarRes::unresolved()));
   return {c.push(CtxEntry::regular(Id::gen(s), a)), u};
 }
@@ -517,12 +539,24 @@ std::optional<std::pair<Ctx, const CtxEntry*>> take_newest_equation(const Ctx& c
   // Every cell knows the nearest equation, so a context without one is not walked.
   CtxCell* top = CtxAccess::top(ctx);
   if (!top || !top->equation) return std::nullopt;
-  Borrowed<CtxCell*> newer;
-  CtxCell* c = top;
-  for (; c != top->equation; c = c->next.get()) newer->push_back(c);
-  Ctx out = CtxAccess::of(c->next.get(), CtxAccess::log_handle(ctx));
-  for (auto it = newer->rbegin(); it != newer->rend(); ++it) out = CtxAccess::push(out, (*it)->box);
-  return std::pair<Ctx, const CtxEntry*>{std::move(out), &entry_at(c, CtxAccess::log(ctx))};
+  CtxCell* eq = top->equation;
+  Ctx out = CtxAccess::of(eq->next.get(), CtxAccess::log_handle(ctx));
+  // The cells above it, oldest first: mostly a few, linked again from a small array.
+  auto relink = [&](auto& newer) {
+    std::size_t n = 0;
+    for (CtxCell* c = top; c != eq; c = c->next.get()) newer[n++] = c;
+    while (n > 0) out = CtxAccess::push(out, newer[--n]->box);
+  };
+  const std::uint32_t above = top->depth - eq->depth;
+  if (above <= 16) {
+    std::array<CtxCell*, 16> newer;
+    relink(newer);
+  } else {
+    Borrowed<CtxCell*> newer;
+    newer->resize(above);
+    relink(*newer);
+  }
+  return std::pair<Ctx, const CtxEntry*>{std::move(out), &entry_at(eq, CtxAccess::log(ctx))};
 }
 
 bool starts_non_lowercase(const std::string& s) {
@@ -734,7 +768,8 @@ struct Rewritten {
 // The fields of e with the solution res of u substituted (res itself for u's own entry), in
 // the order the fresh names show: a type equation's right side first; a term equation's type,
 // then its right term, then its left one.
-Rewritten rewrite(const CtxEntry& e, Sym u, const UvarRes& res, UvarSubst& sub) {
+[[gnu::always_inline]] inline Rewritten rewrite(const CtxEntry& e, Sym u, const UvarRes& res,
+                                                UvarSubst& sub) {
   Rewritten n{e.tp, e.tp2, e.tm, e.tm2, e.res};
   switch (e.kind) {
     case EntryKind::CtxRegular:
@@ -867,18 +902,20 @@ bool solved_at(const EntryBox& b, Solved* l) {
 int uvar_cells_in(const Ctx& ctx, Sym u, CtxCell*& newest) {
   newest = nullptr;
   CtxCell* top = CtxAccess::top(ctx);
+  if (!top) return 0;
   const std::uint32_t n = GenNumbers::find(u);
-  if (!top || n == GenNumbers::kNone) return 0;
   constexpr int kAsk = 16;
   int asked = 0, count = 0;
-  for (CtxCell* c = GenNumbers::row(n).uvar_cells; c; c = c->older_same) {
-    if (++asked > kAsk) break;
-    if (top->depth >= c->depth && at_depth(top, c->depth) == c) {
-      if (!newest || c->depth > newest->depth) newest = c;
-      if (++count == 2) return 2;
+  if (n != GenNumbers::kNone && GenNumbers::row(n).tracked) {
+    for (CtxCell* c = GenNumbers::row(n).uvar_cells; c; c = c->older_same) {
+      if (++asked > kAsk) break;
+      if (top->depth >= c->depth && at_depth(top, c->depth) == c) {
+        if (!newest || c->depth > newest->depth) newest = c;
+        if (++count == 2) return 2;
+      }
     }
+    if (asked <= kAsk) return count;
   }
-  if (asked <= kAsk) return count;
   newest = nullptr;
   count = 0;
   for (CtxCell* c = top->uvar; c; c = c->next ? c->next->uvar : nullptr) {
@@ -949,8 +986,8 @@ bool bound_used_bare(const Tm* m0, const Tp* t0, const std::vector<Id>& bound) {
 // - weak types can be taken of a term solution's type and of a type solution's domains.
 bool takes_in_lazily(const UvarRes& res, Sym u, const TermNames& names) {
   const std::uint32_t n = GenNumbers::find(u);
-  const GenRow none;
-  const GenRow& row = n == GenNumbers::kNone ? none : GenNumbers::row(n);
+  if (n == GenNumbers::kNone || !GenNumbers::row(n).tracked) return false;
+  const GenRow& row = GenNumbers::row(n);
   if (row.uses & GenRow::kIrregular) return false;
   if (!names.exact() || !names.unbound_everywhere()) return false;
   const Id* args = run_state.gen_args.data() + row.args_at;
@@ -993,11 +1030,10 @@ bool takes_in_lazily(const UvarRes& res, Sym u, const TermNames& names) {
 // was applied in many places: else the rebuild touches few entries and passes the others by
 // their names, while recorded solutions cost every later read a little and keep the entries'
 // older values. Once a context has some, always: a rebuild would read every entry.
-constexpr std::uint32_t kWorthRecording = 8;
 bool worth_recording(const Ctx& ctx, Sym u) {
-  if (CtxAccess::log(ctx)) return true;
   const std::uint32_t n = GenNumbers::find(u);
-  return n != GenNumbers::kNone && GenNumbers::row(n).applications >= kWorthRecording;
+  if (n == GenNumbers::kNone || !GenNumbers::row(n).tracked) return false;
+  return CtxAccess::log(ctx) || GenNumbers::row(n).applications >= GenRow::kManyApplications;
 }
 
 [[noreturn]] void already_resolved(const CtxEntry& e, const std::string& u, const UvarRes& res) {
@@ -1023,12 +1059,12 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   // A solution that no entry can take in otherwise than by a plain substitution is recorded,
   // and the entries take it in when read. Only with one entry of the metavariable: the walk
   // below handles the others.
-  if (res.is_resolved()) {
+  if (res.is_resolved() && worth_recording(ctx, us)) {
     CtxCell* own = nullptr;
     if (uvar_cells_in(ctx, us, own) == 1) {
       if (solved_at(*own->box.get(), l)) already_resolved(entry_at(own, l), u, res);
       TermNames names = solution_names(res);
-      if (worth_recording(ctx, us) && takes_in_lazily(res, us, names))
+      if (takes_in_lazily(res, us, names))
         return CtxAccess::with_log(
             ctx, Rc<Node>(new Solved(CtxAccess::log_handle(ctx), us, res, std::move(names))));
     }
@@ -1157,7 +1193,7 @@ T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
   if (cells.size() < kManySolutions) {
     for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
       // The solution as it stands, when substituting it gives what its entry as read would.
-      StandingSolution standing = standing_solution(ctx, *it);
+      StandingSolution standing = l ? standing_solution(ctx, *it) : StandingSolution{};
       const UvarRes& res = standing.res ? *standing.res : entry_at(*it, l).res;
       if (!res.is_resolved()) continue;
       if (!types_too && res.kind == UvarRes::Kind::ResolvedTp) continue;
@@ -1172,7 +1208,8 @@ T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
   if (names.inert()) return out;
   bool capturing = names.binds_a_solution_name();
 
-  // One cell of the pass.
+  // One cell of the pass. The names of the solution last substituted, if it changed the value.
+  const TermNames* brought = nullptr;
   auto visit = [&](CtxCell* c) {
     // Passed over unread when the value lacks the metavariable and binds no text that the
     // solution as read can have: one of the entry as pushed, or of a recorded solution.
@@ -1180,7 +1217,7 @@ T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
         (c->solved != c || !names.binds_a_name_of(entry_names(c->box->first))))
       return;
     // The solution as it stands, when substituting it gives what its entry as read would.
-    StandingSolution standing = standing_solution(ctx, c);
+    StandingSolution standing = l ? standing_solution(ctx, c) : StandingSolution{};
     const EntryVersion* v = standing.res ? nullptr : &version_at(*c->box.get(), l);
     const UvarRes& res = standing.res ? *standing.res : v->entry.res;
     if (!res.is_resolved()) return;
@@ -1196,6 +1233,7 @@ T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
       out = std::move(next);
       names = TermNames::after_substitution(names, sol, drawn.z_numbers());
       capturing = names.binds_a_solution_name();
+      brought = &sol;
     }
   };
   // The pass over every cell newer than depth d, in order.
@@ -1215,41 +1253,53 @@ T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
   // of a recorded solution, the rest of the pass goes through every cell.
   Borrowed<CtxCell*> queue;  // a heap, the oldest cell on top
   auto newer = [](const CtxCell* a, const CtxCell* b) { return a->depth > b->depth; };
-  const std::uint64_t mark = ++run_state.instantiate_marks;
+  // A new mark for this pass; when the marks wrap around, the old ones are cleared.
+  if (++run_state.instantiate_marks == 0) {
+    for (GenRow& r : run_state.gen_rows) r.mark = 0;
+    run_state.instantiate_marks = 1;
+  }
+  const std::uint32_t mark = run_state.instantiate_marks;
   bool every_cell = false;
   auto enqueue = [&](CtxCell* c) {
     queue->push_back(c);
     std::push_heap(queue->begin(), queue->end(), newer);
   };
-  // Queues the cell of Gen g when newer than depth d; a text is asked once.
-  auto queue_gen = [&](Sym g, std::uint32_t d) {
-    GenRow& row = GenNumbers::row(GenNumbers::of(g));
+  // Queues the cell of the Gen numbered n when newer than depth d; a text is asked once.
+  auto queue_gen = [&](std::uint32_t n, std::uint32_t d) {
+    GenRow& row = GenNumbers::row(n);
     if (row.mark == mark) return;
     row.mark = mark;
+    // The cells of an untracked text are found only by a walk: one walk of them all, then.
+    if (!row.tracked) {
+      every_cell = true;
+      return;
+    }
     CtxCell* c = nullptr;
-    const int found = uvar_cells_in(ctx, g, c);
+    const int found = uvar_cells_in(ctx, GenNumbers::text(n), c);
     if (found >= 2) every_cell = true;
     if (found == 1 && c->depth > d) enqueue(c);
   };
   for (CtxCell* c = top->solved; c; c = c->next ? c->next->solved : nullptr) {
     GenRow& row = GenNumbers::row(GenNumbers::of(c->uvar_text));
-    if (row.mark == mark) every_cell = true;  // a second solved cell of one text
+    // A second solved cell of one text, or an untracked one.
+    if (row.mark == mark || !row.tracked) every_cell = true;
     row.mark = mark;
     CtxCell* only = nullptr;
     if (uvar_cells_in(ctx, c->uvar_text, only) >= 2) every_cell = true;
     enqueue(c);
   }
-  names.for_each_gen([&](Sym g) { queue_gen(g, 0); });
+  names.for_each_gen_number([&](std::uint32_t n) { queue_gen(n, 0); });
   if (every_cell) return walk_from(0);
   while (!queue->empty()) {
     std::pop_heap(queue->begin(), queue->end(), newer);
     CtxCell* c = queue->back();
     queue->pop_back();
-    const T was = out;
+    brought = nullptr;
     visit(c);
-    if (!out.same_node(was)) {
+    if (brought) {
       if (capturing) return walk_from(c->depth);
-      names.for_each_gen([&](Sym g) { queue_gen(g, c->depth); });
+      // The value's new Gens are the solution's: its names cover what the substitution added.
+      brought->for_each_gen_number([&](std::uint32_t n) { queue_gen(n, c->depth); });
       if (every_cell) return walk_from(c->depth);
     }
   }

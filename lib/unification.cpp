@@ -197,7 +197,8 @@ class Blocks {
   }
 
  private:
-  static constexpr std::size_t kFirst = 16;
+  // The first block within the allocator's small sizes, which it serves fastest.
+  static constexpr std::size_t kFirst = std::max<std::size_t>(1, 1024 / sizeof(T));
   std::vector<T*> blocks_;
   std::size_t size_ = 0, capacity_ = 0;
 };

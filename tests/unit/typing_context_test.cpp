@@ -659,41 +659,48 @@ TEST(TypingContextSolve, ResolveFailures) {
 
 TEST(TypingContextSolve, RecordedSolutionsReadAsSubstituted) {
   // A solution that can rename nothing and fail nowhere is recorded without rebuilding a cell;
-  // every entry reads as the rebuild would have left it. The texts are this test's own, so that
-  // no other test has applied the metavariables. Recording pays for a metavariable applied in
-  // many places, which the terms built here stand for.
-  for (int i = 0; i < 8; ++i) (void)var(G("u_901"));
-  const Tm u = var(G("u_901"));
+  // every entry reads as the rebuild would have left it. Only the metavariables made as such,
+  // and applied in many places (which the terms built here stand for), are recorded.
+  Ctx base = ctx_of({reg("x", nat)});
+  auto [made, un] = new_metavar_tm(base, nat);
+  for (int i = 0; i < 8; ++i) (void)var(G(un));
+  const Tm u = var(G(un));
   const Tp vec = fam("vec901", {u});
-  Ctx c =
-      ctx_of({CtxEntry::eq_tm(u, var("b901"), nat, {}), reg("y", vec),
-              CtxEntry::regular(G("u_901"), nat), uvar("u_901", UvarSort::UvarTm), reg("x", nat)});
-  Ctx a = resolve_metavar(c, "u_901", UvarRes::resolved_tm(var("a901"), nat));
+  Ctx c = made.push(reg("y", vec)).push(CtxEntry::eq_tm(u, var("b901"), nat, {}));
+  auto top = [](const Ctx& k) {
+    std::vector<std::string> s = shown(k);
+    s.resize(4);
+    return s;
+  };
+  Ctx a = resolve_metavar(c, un, UvarRes::resolved_tm(var("a901"), nat));
   EXPECT_EQ(a.identity().cells, c.identity().cells);
-  const std::vector<std::string> solved_a = {
-      "[=tm]a901 = b901 : nat[]", "[r]y : vec901" + D + "(a901)", "[r]u_901 : nat",
-      "[U][tm]u_901 -> (resolved as a901 of type nat)", "[r]x : nat"};
+  const std::vector<std::string> solved_a = {"[=tm]a901 = b901 : nat[]",
+                                             "[r]y : vec901" + D + "(a901)", "[r]" + un + " : nat",
+                                             "[U][tm]" + un + " -> (resolved as a901 of type nat)"};
   // Two solutions of one context are apart; the context itself keeps none; each is read
   // again as first read.
-  Ctx b = resolve_metavar(c, "u_901", UvarRes::resolved_tm(var("b901"), nat));
-  EXPECT_EQ(shown(b)[1], "[r]y : vec901" + D + "(b901)");
-  EXPECT_EQ(shown(a), solved_a);
-  EXPECT_EQ(shown(c)[1], "[r]y : vec901" + D + "(u_901)");
-  EXPECT_EQ(shown(b)[3], "[U][tm]u_901 -> (resolved as b901 of type nat)");
-  EXPECT_EQ(shown(a), solved_a);
+  Ctx b = resolve_metavar(c, un, UvarRes::resolved_tm(var("b901"), nat));
+  EXPECT_EQ(top(b)[1], "[r]y : vec901" + D + "(b901)");
+  EXPECT_EQ(top(a), solved_a);
+  EXPECT_EQ(top(c)[1], "[r]y : vec901" + D + "(" + un + ")");
+  EXPECT_EQ(top(b)[3], "[U][tm]" + un + " -> (resolved as b901 of type nat)");
+  EXPECT_EQ(top(a), solved_a);
   EXPECT_EQ(find_id(a, N("y"), no_sig)->type, fam("vec901", {var("a901")}));
   EXPECT_EQ(instantiate_metavar_tm(a, app(N("f"), {u})), app(N("f"), {var("a901")}));
-  EXPECT_EQ(failure_of([&] { resolve_metavar(a, "u_901", UvarRes::resolved_tm(u, nat)); }),
-            "tcc100: Already resolved metavar u_901 as (resolved as a901 of type nat)\n when "
-            "attempting to resolve u_901 as (resolved as u_901 of type nat)");
+  EXPECT_EQ(failure_of([&] { resolve_metavar(a, un, UvarRes::resolved_tm(u, nat)); }),
+            "tcc100: Already resolved metavar " + un +
+                " as (resolved as a901 of type nat)\n when "
+                "attempting to resolve " +
+                un + " as (resolved as " + un + " of type nat)");
   // An entry pushed after the solution is not rewritten by it, as a rebuild would not have.
-  EXPECT_EQ(shown(a.push(reg("w", vec)))[0], "[r]w : vec901" + D + "(u_901)");
+  EXPECT_EQ(shown(a.push(reg("w", vec)))[0], "[r]w : vec901" + D + "(" + un + ")");
   // A metavariable applied to other arguments than the solution's binders is substituted at
   // once: the rebuild makes new cells.
-  const Tm w = app(G("u_902"), {var("a901")});
-  Ctx d = ctx_of({reg("z", fam("vec901", {w})), uvar("u_902", UvarSort::UvarTm)});
-  Ctx e = resolve_metavar(d, "u_902",
-                          UvarRes::resolved_tm(lam("q902", var("q902")), mk_arrow(nat, nat)));
+  auto [made2, wn] = new_metavar_tm(base, mk_arrow(nat, nat));
+  for (int i = 0; i < 8; ++i) (void)app(G(wn), {var("a901")});
+  Ctx d = made2.push(reg("z", fam("vec901", {app(G(wn), {var("a901")})})));
+  Ctx e =
+      resolve_metavar(d, wn, UvarRes::resolved_tm(lam("q902", var("q902")), mk_arrow(nat, nat)));
   EXPECT_NE(e.identity().cells, d.identity().cells);
   EXPECT_EQ(shown(e)[0], "[r]z : vec901" + D + "(a901)");
 }
