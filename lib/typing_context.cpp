@@ -1182,6 +1182,8 @@ T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
   CtxCell* top = CtxAccess::top(ctx);
   if (!top || !top->uvar) return t;
   Solved* l = CtxAccess::log(ctx);
+  // Without recorded solutions only the entries solved as pushed can change the value.
+  if (!l && !top->solved) return t;
   // Few cells to go through, newest first: without recorded solutions, those solved as
   // pushed; else every metavariable's.
   Borrowed<CtxCell*> list;
