@@ -1,4 +1,0 @@
-num : type.
-nz : num.
-suc : num -> num.
-k : num = nz.

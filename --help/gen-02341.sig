@@ -1,7 +1,0 @@
-%% random signature, 7 declarations
-peano : type. nz : peano.
-succ : peano -> peano.
-mark : peano -> type.
-lbl : {x} mark x.
-holds : {y} mark y -> type.
-ok1 : holds _ (lbl (succ (succ nz))).

@@ -1,8 +1,0 @@
-peano : type.
-o : peano.
-s : peano -> peano.
-
-lab : peano -> type.
-mk : {x} lab x.
-chk : {m} lab m -> type.
-hd : chk _ (mk o). 

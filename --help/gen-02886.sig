@@ -1,2 +1,0 @@
-peano : type. z : peano. ns : peano -> peano.
-k : peano -> peano -> peano = [y] [y] z.
