@@ -844,7 +844,8 @@ def main(argv):
     fresh = "--fresh-names" in argv
     manifest = "--manifest" in argv
     args = [a for a in argv[1:] if a not in ("--fresh-names", "--manifest")]
-    if not args:
+    # An unknown flag is not an output folder.
+    if not args or any(a.startswith("-") for a in args):
         sys.stderr.write(__doc__)
         return 2
     out = args[0]
