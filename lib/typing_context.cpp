@@ -1161,10 +1161,17 @@ StandingSolution standing_solution(const Ctx& ctx, const CtxCell* c) {
     if (!since) return {};
     out = {&since->res, &since->names};
   }
+  const bool term = out.res->kind == UvarRes::Kind::ResolvedTm;
   bool stands = true;
   out.names->for_each_gen([&](Sym v) {
     if (!stands || v == c->uvar_text) return;
-    if (!solution_of(v, since)) return;
+    const Solved* later = solution_of(v, since);
+    if (!later) return;
+    // A term solution of a metavariable that only the solution's type has leaves the term
+    // substituted as it is, and the type's weak form too: it replaces no family head.
+    if (term && later->res.kind == UvarRes::Kind::ResolvedTm &&
+        !occurs_in_tm(Id::gen(v), out.res->tm))
+      return;
     CtxCell* cv = nullptr;
     stands = uvar_cells_in(ctx, v, cv) == 1 && cv->depth > c->depth;
   });

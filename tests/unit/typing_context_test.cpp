@@ -705,6 +705,25 @@ TEST(TypingContextSolve, RecordedSolutionsReadAsSubstituted) {
   EXPECT_EQ(shown(e)[0], "[r]z : vec901" + D + "(a901)");
 }
 
+TEST(TypingContextSolve, InstantiationReadsASolutionAsRecordedSolutionsLeftIt) {
+  // w is solved as pushed, newer than u; u is solved after it, recorded. Instantiation passes
+  // u's cell before w's, so w's solution must be read with u's put in: as pushed it would bring
+  // u back after its turn. A recorded solution that only w's type has leaves its term as it
+  // stands.
+  Ctx base = ctx_of({reg("x", nat)});
+  auto [made, un] = new_metavar_tm(base, nat);
+  for (int i = 0; i < 8; ++i) (void)var(G(un));
+  const Tm u = var(G(un));
+  const Tp vec = fam("vec903", {u});
+  Ctx c = made.push(uvar("w903", UvarSort::UvarTm, UvarRes::resolved_tm(u, nat)))
+              .push(uvar("t903", UvarSort::UvarTm, UvarRes::resolved_tm(var("c903"), vec)));
+  Ctx a = resolve_metavar(c, un, UvarRes::resolved_tm(var("a903"), nat));
+  ASSERT_EQ(a.identity().cells, c.identity().cells);
+  EXPECT_EQ(instantiate_metavar_tm(a, app(N("f"), {var(G("w903"))})), app(N("f"), {var("a903")}));
+  EXPECT_EQ(instantiate_metavar_tm(a, app(N("f"), {var(G("t903")), u})),
+            app(N("f"), {var("c903"), var("a903")}));
+}
+
 TEST(TypingContextSolve, InstantiateIsOnePassInCreationOrder) {
   Tp u2 = fam(G("u_2")), u3 = fam(G("u_3"));
   Tp t = fam("pair", {});
