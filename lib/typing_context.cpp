@@ -14,6 +14,21 @@
 
 namespace sigcheck {
 
+namespace {
+
+// The jump of a node of a skew-binary list whose next older node is `older`: twice as far as
+// older's when older's jump and its jump's jump span equal stretches, otherwise one step. A
+// node of a given depth below is then reached in logarithmic time.
+template <class T>
+T* skew_jump(T* older) {
+  if (older && older->jump && older->jump->jump &&
+      older->depth - older->jump->depth == older->jump->depth - older->jump->jump->depth)
+    return older->jump->jump;
+  return older;
+}
+
+}  // namespace
+
 // A solution recorded without being substituted into the entries at once: the entries of
 // every context that has it take it in when they are read (resolve_metavar says when that gives
 // the same). The recorded solutions form a tree: a context's are those on the path from its
@@ -47,11 +62,7 @@ Solved::Solved(Rc<Node> p, Sym text, UvarRes r, TermNames n)
       names(std::move(n)) {
   Solved* older = parent();
   depth = older ? older->depth + 1 : 1;
-  if (older && older->jump && older->jump->jump &&
-      older->depth - older->jump->depth == older->jump->depth - older->jump->jump->depth)
-    jump = older->jump->jump;
-  else
-    jump = older;
+  jump = skew_jump(older);
   names.for_each_name([](Sym s) { ++s.in_solutions(); });
   GenRow& row = GenNumbers::row(GenNumbers::of(u));
   older_same = row.solutions;
@@ -211,13 +222,7 @@ CtxCell::CtxCell(Rc<EntryBox> b, Rc<CtxCell> n)
   const bool is_equation = entry.kind == EntryKind::CtxEqTp || entry.kind == EntryKind::CtxEqTm;
   equation = is_equation ? this : older ? older->equation : nullptr;
   depth = older ? older->depth + 1 : 1;
-  // Jump twice as far as the cell below when its jump and its jump's jump span equal
-  // stretches; otherwise one step.
-  if (older && older->jump && older->jump->jump &&
-      older->depth - older->jump->depth == older->jump->depth - older->jump->jump->depth)
-    jump = older->jump->jump;
-  else
-    jump = older;
+  jump = skew_jump(older);
   bound = older ? older->bound : 0;
   var_bound = older ? older->var_bound : 0;
   if (is_binding(entry.kind)) {
@@ -992,6 +997,18 @@ bool takes_in_lazily(const UvarRes& res, Sym u, const TermNames& names) {
   if (!names.exact() || !names.unbound_everywhere()) return false;
   const Id* args = run_state.gen_args.data() + row.args_at;
   std::vector<Id> binders;
+  // The leading binders (of the solution's lambdas or Pi) begin with the arguments fed, which
+  // the solution uses bare only.
+  auto fed_bare = [&](const Tm* m, const Tp* t) {
+    if (binders.size() < row.args_len) return false;
+    for (std::size_t i = 0; i < row.args_len; ++i)
+      if (args[i] != binders[i]) return false;
+    binders.resize(row.args_len);
+    std::sort(binders.begin(), binders.end(), [](const Id& a, const Id& b) {
+      return a.sym() < b.sym() || (a.sym() == b.sym() && a.kind() < b.kind());
+    });
+    return binders.empty() || bound_used_bare(m, t, binders);
+  };
   if (res.kind == UvarRes::Kind::ResolvedTm) {
     if (row.uses & GenRow::kFamilyHead) return false;
     if (!weak_ok(res.tp)) return false;
@@ -1000,14 +1017,7 @@ bool takes_in_lazily(const UvarRes& res, Sym u, const TermNames& names) {
     if (arrows < row.args_len) return false;
     const Tm* m = &res.tm;
     for (; m->is_lam(); m = &m->body()) binders.push_back(m->binder());
-    if (binders.size() < row.args_len) return false;
-    for (std::size_t i = 0; i < row.args_len; ++i)
-      if (args[i] != binders[i]) return false;
-    binders.resize(row.args_len);
-    std::sort(binders.begin(), binders.end(), [](const Id& a, const Id& b) {
-      return a.sym() < b.sym() || (a.sym() == b.sym() && a.kind() < b.kind());
-    });
-    return binders.empty() || bound_used_bare(&res.tm, nullptr, binders);
+    return fed_bare(&res.tm, nullptr);
   }
   if (row.uses & GenRow::kTermHead) return false;
   const Tp* p = &res.tp;
@@ -1015,14 +1025,7 @@ bool takes_in_lazily(const UvarRes& res, Sym u, const TermNames& names) {
     if (!weak_ok(p->domain())) return false;
     binders.push_back(p->binder());
   }
-  if (binders.size() < row.args_len) return false;
-  for (std::size_t i = 0; i < row.args_len; ++i)
-    if (args[i] != binders[i]) return false;
-  binders.resize(row.args_len);
-  std::sort(binders.begin(), binders.end(), [](const Id& a, const Id& b) {
-    return a.sym() < b.sym() || (a.sym() == b.sym() && a.kind() < b.kind());
-  });
-  return binders.empty() || bound_used_bare(nullptr, &res.tp, binders);
+  return fed_bare(nullptr, &res.tp);
 }
 
 // Whether a solution is worth recording for later rather than substituted at once, as

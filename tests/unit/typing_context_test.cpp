@@ -657,13 +657,20 @@ TEST(TypingContextSolve, ResolveFailures) {
             "tcc158: resolution of univar not present in context");
 }
 
+// A term metavariable of type nat over x, made as reconstruction makes one, and applied in as
+// many places as makes its solutions worth recording (which the terms built here stand for).
+std::pair<Ctx, std::string> recordable_metavar(const Ctx& base) {
+  auto made = new_metavar_tm(base, nat);
+  for (int i = 0; i < 8; ++i) (void)var(G(made.second));
+  return made;
+}
+
 TEST(TypingContextSolve, RecordedSolutionsReadAsSubstituted) {
   // A solution that can rename nothing and fail nowhere is recorded without rebuilding a cell;
   // every entry reads as the rebuild would have left it. Only the metavariables made as such,
-  // and applied in many places (which the terms built here stand for), are recorded.
+  // and applied in many places, are recorded.
   Ctx base = ctx_of({reg("x", nat)});
-  auto [made, un] = new_metavar_tm(base, nat);
-  for (int i = 0; i < 8; ++i) (void)var(G(un));
+  auto [made, un] = recordable_metavar(base);
   const Tm u = var(G(un));
   const Tp vec = fam("vec901", {u});
   Ctx c = made.push(reg("y", vec)).push(CtxEntry::eq_tm(u, var("b901"), nat, {}));
@@ -710,9 +717,7 @@ TEST(TypingContextSolve, InstantiationReadsASolutionAsRecordedSolutionsLeftIt) {
   // u's cell before w's, so w's solution must be read with u's put in: as pushed it would bring
   // u back after its turn. A recorded solution that only w's type has leaves its term as it
   // stands.
-  Ctx base = ctx_of({reg("x", nat)});
-  auto [made, un] = new_metavar_tm(base, nat);
-  for (int i = 0; i < 8; ++i) (void)var(G(un));
+  auto [made, un] = recordable_metavar(ctx_of({reg("x", nat)}));
   const Tm u = var(G(un));
   const Tp vec = fam("vec903", {u});
   Ctx c = made.push(uvar("w903", UvarSort::UvarTm, UvarRes::resolved_tm(u, nat)))
