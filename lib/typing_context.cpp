@@ -48,8 +48,10 @@ struct Solved : Node {
   const Sym u;
   const UvarRes res;
   const TermNames names;  // the solution's, as a substitution sees them
-  // The weak type of a term solution's type, made when first needed.
+  // The weak type of a term solution's type, and the names of that type, made when first
+  // needed.
   mutable std::optional<WeakTp> weak;
+  mutable std::optional<TermNames> type_names;
   Solved* older_same = nullptr;
   Solved* newer_same = nullptr;
 };
@@ -1157,7 +1159,8 @@ StandingSolution standing_solution(const Ctx& ctx, const CtxCell* c) {
   };
   StandingSolution out;
   const Solved* since = base;
-  if (first.entry.res.is_resolved()) {
+  const bool recorded = !first.entry.res.is_resolved();
+  if (!recorded) {
     out = {&first.entry.res, &entry_names(first)};
   } else {
     since = solution_of(c->uvar_text, base);
@@ -1166,15 +1169,37 @@ StandingSolution standing_solution(const Ctx& ctx, const CtxCell* c) {
   }
   const bool term = out.res->kind == UvarRes::Kind::ResolvedTm;
   bool stands = true;
+  // A term solution is substituted with the weak form of its type, which a later type solution
+  // of a metavariable there can change (a family head becomes an arrow): the entry must be
+  // read then. A term solution of one leaves the weak form as it is.
+  auto changes_weak_form = [&](const Solved* later) {
+    return term && later->res.kind == UvarRes::Kind::ResolvedTp;
+  };
+  if (term && recorded) {
+    // The names of a recorded solution are those of its term only.
+    if (!since->type_names) {
+      since->type_names.emplace();
+      since->type_names->add(since->res.tp);
+      since->type_names->seal();
+    }
+    since->type_names->for_each_gen([&](Sym v) {
+      if (!stands || v == c->uvar_text) return;
+      const Solved* later = solution_of(v, since);
+      if (later && changes_weak_form(later)) stands = false;
+    });
+    if (!stands) return {};
+  }
   out.names->for_each_gen([&](Sym v) {
     if (!stands || v == c->uvar_text) return;
     const Solved* later = solution_of(v, since);
     if (!later) return;
-    // A term solution of a metavariable that only the solution's type has leaves the term
-    // substituted as it is, and the type's weak form too: it replaces no family head.
-    if (term && later->res.kind == UvarRes::Kind::ResolvedTm &&
-        !occurs_in_tm(Id::gen(v), out.res->tm))
+    if (changes_weak_form(later)) {
+      stands = false;
       return;
+    }
+    // A term solution of a metavariable that only the solution's type has leaves the term
+    // substituted as it is.
+    if (term && !occurs_in_tm(Id::gen(v), out.res->tm)) return;
     CtxCell* cv = nullptr;
     stands = uvar_cells_in(ctx, v, cv) == 1 && cv->depth > c->depth;
   });

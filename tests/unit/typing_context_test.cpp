@@ -729,6 +729,34 @@ TEST(TypingContextSolve, InstantiationReadsASolutionAsRecordedSolutionsLeftIt) {
             app(N("f"), {var("c903"), var("a903")}));
 }
 
+TEST(TypingContextSolve, InstantiationReadsATermSolutionWhoseTypeATypeSolutionChanged) {
+  // c's solution y has the type t, a type metavariable solved later as nat -> nat (recorded).
+  // Substituting c with its type as it stands would feed z into y at a type that is no arrow;
+  // read, the entry has the arrow, and y is expanded to take z. Whether c is solved as pushed
+  // or recorded, and t's cell older or newer than c's.
+  auto [made_t, tn] = new_metavar_tp(ctx_of({reg("x", nat)}));
+  for (int i = 0; i < 8; ++i) (void)fam(G(tn));
+  const Tm y = var("y904");
+  const Tm cz = app(G("c904"), {var("z904")});
+  const Tp arrow = mk_arrow(nat, nat);
+  const Tm expected = app(N("f"), {app(N("y904"), {var("z904")})});
+  {
+    auto [made_c, cn] = recordable_metavar(made_t);
+    Ctx a = resolve_metavar(made_c, cn, UvarRes::resolved_tm(y, fam(G(tn))));
+    Ctx b = resolve_metavar(a, tn, UvarRes::resolved_tp(arrow));
+    ASSERT_EQ(b.identity().cells, made_c.identity().cells);
+    EXPECT_EQ(instantiate_metavar_tm(b, app(N("f"), {app(G(cn), {var("z904")})})), expected);
+  }
+  Ctx pushed = ctx_of({reg("x", nat)})
+                   .push(uvar("c904", UvarSort::UvarTm, UvarRes::resolved_tm(y, fam(G(tn)))))
+                   .push(uvar(tn, UvarSort::UvarTp));
+  auto [made_d, dn] = recordable_metavar(pushed);
+  Ctx d = resolve_metavar(made_d, dn, UvarRes::resolved_tm(var("q904"), nat));
+  Ctx e = resolve_metavar(d, tn, UvarRes::resolved_tp(arrow));
+  ASSERT_EQ(e.identity().cells, made_d.identity().cells);
+  EXPECT_EQ(instantiate_metavar_tm(e, app(N("f"), {cz})), expected);
+}
+
 TEST(TypingContextSolve, InstantiateIsOnePassInCreationOrder) {
   Tp u2 = fam(G("u_2")), u3 = fam(G("u_3"));
   Tp t = fam("pair", {});
