@@ -1030,6 +1030,22 @@ bool takes_in_lazily(const UvarRes& res, Sym u, const TermNames& names) {
   return fed_bare(nullptr, &res.tp);
 }
 
+// Whether no metavariable of a solution is solved in ctx (nor has more than one entry there).
+// Recorded solutions then bring only metavariables solved after them, if at all, so an entry
+// as read holds no metavariable solved before the solution that brought it; instantiation
+// relies on that to substitute a solution as it stands (standing_solution).
+bool brings_no_solved(const Ctx& ctx, const TermNames& names) {
+  Solved* l = CtxAccess::log(ctx);
+  bool none = true;
+  names.for_each_gen([&](Sym w) {
+    if (!none) return;
+    CtxCell* cw = nullptr;
+    const int cells = uvar_cells_in(ctx, w, cw);
+    none = cells == 0 || (cells == 1 && !solved_at(*cw->box.get(), l));
+  });
+  return none;
+}
+
 // Whether a solution is worth recording for later rather than substituted at once, as
 // either gives the same. In a context without recorded solutions, only when its metavariable
 // was applied in many places: else the rebuild touches few entries and passes the others by
@@ -1069,7 +1085,7 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
     if (uvar_cells_in(ctx, us, own) == 1) {
       if (solved_at(*own->box.get(), l)) already_resolved(entry_at(own, l), u, res);
       TermNames names = solution_names(res);
-      if (takes_in_lazily(res, us, names))
+      if (takes_in_lazily(res, us, names) && brings_no_solved(ctx, names))
         return CtxAccess::with_log(
             ctx, Rc<Node>(new Solved(CtxAccess::log_handle(ctx), us, res, std::move(names))));
     }

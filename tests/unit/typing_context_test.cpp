@@ -757,6 +757,47 @@ TEST(TypingContextSolve, InstantiationReadsATermSolutionWhoseTypeATypeSolutionCh
   EXPECT_EQ(instantiate_metavar_tm(e, app(N("f"), {cz})), expected);
 }
 
+TEST(TypingContextSolve, RecordedSolutionsInstantiateAsSubstitutedOnes) {
+  // Solutions that bring back metavariables solved before them. Recorded or substituted at
+  // once, the instantiation agrees; such a solution is not recorded: an entry as read would
+  // keep the metavariable it brings, which the pass may have passed by then.
+  // c := f v1 v2, v2 := a, v1 := g v2; cells, oldest first: c, v2, v1.
+  for (const bool recordable : {false, true}) {
+    auto make = [&](const Ctx& base) {
+      return recordable ? recordable_metavar(base) : new_metavar_tm(base, nat);
+    };
+    auto [c1, cn] = make(ctx_of({reg("x", nat)}));
+    auto [c2, v2] = make(c1);
+    auto [c3, v1] = make(c2);
+    Ctx a = resolve_metavar(c3, cn,
+                            UvarRes::resolved_tm(app(N("f906"), {var(G(v1)), var(G(v2))}), nat));
+    Ctx b = resolve_metavar(a, v2, UvarRes::resolved_tm(var("a906"), nat));
+    EXPECT_EQ(b.identity().cells == c3.identity().cells, recordable);
+    Ctx d = resolve_metavar(b, v1, UvarRes::resolved_tm(app(N("g906"), {var(G(v2))}), nat));
+    EXPECT_NE(d.identity().cells, c3.identity().cells);
+    EXPECT_EQ(instantiate_metavar_tm(d, app(N("h906"), {var(G(cn))})),
+              app(N("h906"), {app(N("f906"), {app(N("g906"), {var("a906")}), var("a906")})}))
+        << (recordable ? "recorded" : "substituted at once");
+  }
+  // c := f v, x := a, v := g w, w := k x; cells c, x, w, v: x comes in through a chain.
+  for (const bool recordable : {false, true}) {
+    auto make = [&](const Ctx& base) {
+      return recordable ? recordable_metavar(base) : new_metavar_tm(base, nat);
+    };
+    auto [c1, cn] = make(ctx_of({reg("x", nat)}));
+    auto [c2, xn] = make(c1);
+    auto [c3, wn] = make(c2);
+    auto [c4, vn] = make(c3);
+    Ctx a = resolve_metavar(c4, cn, UvarRes::resolved_tm(app(N("f907"), {var(G(vn))}), nat));
+    Ctx b = resolve_metavar(a, xn, UvarRes::resolved_tm(var("a907"), nat));
+    Ctx d = resolve_metavar(b, vn, UvarRes::resolved_tm(app(N("g907"), {var(G(wn))}), nat));
+    Ctx e = resolve_metavar(d, wn, UvarRes::resolved_tm(app(N("k907"), {var(G(xn))}), nat));
+    EXPECT_EQ(instantiate_metavar_tm(e, app(N("h907"), {var(G(cn))})),
+              app(N("h907"), {app(N("f907"), {app(N("g907"), {app(N("k907"), {var("a907")})})})}))
+        << (recordable ? "recorded" : "substituted at once");
+  }
+}
+
 TEST(TypingContextSolve, InstantiateIsOnePassInCreationOrder) {
   Tp u2 = fam(G("u_2")), u3 = fam(G("u_3"));
   Tp t = fam("pair", {});
