@@ -761,11 +761,13 @@ TEST(TypingContextSolve, RecordedSolutionsInstantiateAsSubstitutedOnes) {
   // Solutions that bring back metavariables solved before them. Recorded or substituted at
   // once, the instantiation agrees; such a solution is not recorded: an entry as read would
   // keep the metavariable it brings, which the pass may have passed by then.
+  bool recordable = false;
+  auto make = [&](const Ctx& base) {
+    return recordable ? recordable_metavar(base) : new_metavar_tm(base, nat);
+  };
   // c := f v1 v2, v2 := a, v1 := g v2; cells, oldest first: c, v2, v1.
-  for (const bool recordable : {false, true}) {
-    auto make = [&](const Ctx& base) {
-      return recordable ? recordable_metavar(base) : new_metavar_tm(base, nat);
-    };
+  for (const bool r : {false, true}) {
+    recordable = r;
     auto [c1, cn] = make(ctx_of({reg("x", nat)}));
     auto [c2, v2] = make(c1);
     auto [c3, v1] = make(c2);
@@ -780,10 +782,8 @@ TEST(TypingContextSolve, RecordedSolutionsInstantiateAsSubstitutedOnes) {
         << (recordable ? "recorded" : "substituted at once");
   }
   // c := f v, x := a, v := g w, w := k x; cells c, x, w, v: x comes in through a chain.
-  for (const bool recordable : {false, true}) {
-    auto make = [&](const Ctx& base) {
-      return recordable ? recordable_metavar(base) : new_metavar_tm(base, nat);
-    };
+  for (const bool r : {false, true}) {
+    recordable = r;
     auto [c1, cn] = make(ctx_of({reg("x", nat)}));
     auto [c2, xn] = make(c1);
     auto [c3, wn] = make(c2);
