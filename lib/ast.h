@@ -118,6 +118,11 @@ class Id {
   std::uintptr_t bits_;
 };
 
+// An order of identifiers, by text and then kind, for sorted lists of them.
+inline bool id_less(const Id& a, const Id& b) {
+  return a.sym() < b.sym() || (a.sym() == b.sym() && a.kind() < b.kind());
+}
+
 // Hashes an identifier by its text and kind, as its equality compares them.
 struct IdHash {
   std::size_t operator()(const Id& x) const {

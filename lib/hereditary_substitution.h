@@ -64,13 +64,13 @@ Tp h_sub_feed_spine_tp(const Spine& sp, const Tp& s);
 
 // ----- Skipping and sharing work that a substitution would repeat -----
 
+// The text of the Gen numbered n (the numbers of TermNames' sets).
+Sym gen_text(std::uint32_t n);
+
 // The texts in some terms and types: all their Gen heads and binders (the placeholder is
 // none), and their free Name heads (or, for a term far larger as a tree than as a graph, all
 // Name heads). Queries need seal(). Once sealed, the sets are immutable and shared, so that a
 // cover of a substitution whose solution adds nothing new costs no copy of a set.
-// The text of the Gen numbered n (the numbers of the sets below).
-Sym gen_text(std::uint32_t n);
-
 class TermNames {
  public:
   void add(const Tm& m);
@@ -85,7 +85,6 @@ class TermNames {
   // Whether no live lambda or Pi type binds the text of a Gen head or a free Name head here,
   // so that no binder anywhere can capture a variable of these terms. Needs exact().
   bool unbound_everywhere() const;
-  bool has_binders() const { return static_cast<bool>(binders_); }
   // Whether some binder here has a text that Sym::in_solutions counts.
   bool binds_a_solution_name() const;
   // f(text) for each Gen head and each free Name head; for each Gen head alone.

@@ -180,10 +180,6 @@ AbsMemo* memo_on() {
   return m && m->walks > kQuietWalks ? m : nullptr;
 }
 
-bool id_less(const Id& a, const Id& b) {
-  return a.sym() < b.sym() || (a.sym() == b.sym() && a.kind() < b.kind());
-}
-
 void note_listed(const Id& x) {
   AbsMemo* abs_memo = memo_on();
   auto it = std::lower_bound(abs_memo->listed.begin(), abs_memo->listed.end(), x, id_less);

@@ -527,17 +527,36 @@ WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig) {
   fail("tcc88: lookup not found when looking up " + ds_id(x));
 }
 
+namespace {
+
+// ctx without its cell `gone`: the entries newer than it linked again, oldest first, onto the
+// ones below it (shared, not copied). Mostly a few, linked from a small array.
+Ctx without_cell(const Ctx& ctx, CtxCell* gone) {
+  CtxCell* top = CtxAccess::top(ctx);
+  Ctx out = CtxAccess::of(gone->next.get(), CtxAccess::log_handle(ctx));
+  auto relink = [&](auto& newer) {
+    std::size_t n = 0;
+    for (CtxCell* c = top; c != gone; c = c->next.get()) newer[n++] = c;
+    while (n > 0) out = CtxAccess::push(out, newer[--n]->box);
+  };
+  const std::uint32_t above = top->depth - gone->depth;
+  if (above <= 16) {
+    std::array<CtxCell*, 16> newer;
+    relink(newer);
+  } else {
+    Borrowed<CtxCell*> newer;
+    newer->resize(above);
+    relink(*newer);
+  }
+  return out;
+}
+
+}  // namespace
+
 Ctx remove_first_name(const Ctx& ctx, const Id& x) {
-  Borrowed<CtxCell*> newer;
   for (CtxCell* c = CtxAccess::top(ctx); c; c = c->next.get()) {
     const CtxEntry& e = c->box->first.entry;
-    if (e.kind == EntryKind::CtxRegular && e.id == x) {
-      Ctx out = CtxAccess::of(c->next.get(), CtxAccess::log_handle(ctx));
-      for (auto it = newer->rbegin(); it != newer->rend(); ++it)
-        out = CtxAccess::push(out, (*it)->box);
-      return out;
-    }
-    newer->push_back(c);
+    if (e.kind == EntryKind::CtxRegular && e.id == x) return without_cell(ctx, c);
   }
   return ctx;
 }
@@ -547,23 +566,7 @@ std::optional<std::pair<Ctx, const CtxEntry*>> take_newest_equation(const Ctx& c
   CtxCell* top = CtxAccess::top(ctx);
   if (!top || !top->equation) return std::nullopt;
   CtxCell* eq = top->equation;
-  Ctx out = CtxAccess::of(eq->next.get(), CtxAccess::log_handle(ctx));
-  // The cells above it, oldest first: mostly a few, linked again from a small array.
-  auto relink = [&](auto& newer) {
-    std::size_t n = 0;
-    for (CtxCell* c = top; c != eq; c = c->next.get()) newer[n++] = c;
-    while (n > 0) out = CtxAccess::push(out, newer[--n]->box);
-  };
-  const std::uint32_t above = top->depth - eq->depth;
-  if (above <= 16) {
-    std::array<CtxCell*, 16> newer;
-    relink(newer);
-  } else {
-    Borrowed<CtxCell*> newer;
-    newer->resize(above);
-    relink(*newer);
-  }
-  return std::pair<Ctx, const CtxEntry*>{std::move(out), &entry_at(eq, CtxAccess::log(ctx))};
+  return std::pair<Ctx, const CtxEntry*>{without_cell(ctx, eq), &entry_at(eq, CtxAccess::log(ctx))};
 }
 
 bool starts_non_lowercase(const std::string& s) {
@@ -892,16 +895,21 @@ const EntryVersion& version_at(const EntryBox& b, Solved* l) {
 
 // Whether a CtxUvar entry holds a solution as of solution l: as pushed, or through a recorded
 // solution of its text between the push and l. Reads no value.
+// The recorded solution of text u on the path of solution l that is newer than `after` (null:
+// any), or null.
+const Solved* recorded_after(Sym u, const Solved* after, const Solved* l) {
+  const std::uint32_t n = GenNumbers::find(u);
+  if (n == GenNumbers::kNone) return nullptr;
+  for (const Solved* s = GenNumbers::row(n).solutions; s; s = s->older_same)
+    if ((!after || s->depth > after->depth) && on_path(l, s)) return s;
+  return nullptr;
+}
+
 bool solved_at(const EntryBox& b, Solved* l) {
   const EntryVersion& v = b.newest();
   if (v.checked.get() == l) return v.entry.res.is_resolved();
-  if (b.first.entry.res.is_resolved()) return true;
-  const Solved* base = solved_of(b.first.at);
-  const std::uint32_t n = GenNumbers::find(b.first.entry.text);
-  if (n == GenNumbers::kNone) return false;
-  for (const Solved* s = GenNumbers::row(n).solutions; s; s = s->older_same)
-    if ((!base || s->depth > base->depth) && on_path(l, s)) return true;
-  return false;
+  return b.first.entry.res.is_resolved() ||
+         recorded_after(b.first.entry.text, solved_of(b.first.at), l);
 }
 
 // The CtxUvar cells of text u in ctx: how many (0, 1, or 2 for more), and the newest. Asked of
@@ -945,11 +953,7 @@ bool weak_ok(const Tp& t) {
 // Whether no term or type below applies one of the identifiers `bound` (a sorted list) to
 // arguments or uses one as a family head. A walk of its own: solutions can be deep.
 bool bound_used_bare(const Tm* m0, const Tp* t0, const std::vector<Id>& bound) {
-  auto in = [&](const Id& x) {
-    return std::binary_search(bound.begin(), bound.end(), x, [](const Id& a, const Id& b) {
-      return a.sym() < b.sym() || (a.sym() == b.sym() && a.kind() < b.kind());
-    });
-  };
+  auto in = [&](const Id& x) { return std::binary_search(bound.begin(), bound.end(), x, id_less); };
   Borrowed<const Tm*> tms;
   Borrowed<const Tp*> tps;
   if (m0) tms->push_back(m0);
@@ -1006,9 +1010,7 @@ bool takes_in_lazily(const UvarRes& res, Sym u, const TermNames& names) {
     for (std::size_t i = 0; i < row.args_len; ++i)
       if (args[i] != binders[i]) return false;
     binders.resize(row.args_len);
-    std::sort(binders.begin(), binders.end(), [](const Id& a, const Id& b) {
-      return a.sym() < b.sym() || (a.sym() == b.sym() && a.kind() < b.kind());
-    });
+    std::sort(binders.begin(), binders.end(), id_less);
     return binders.empty() || bound_used_bare(m, t, binders);
   };
   if (res.kind == UvarRes::Kind::ResolvedTm) {
@@ -1166,13 +1168,7 @@ StandingSolution standing_solution(const Ctx& ctx, const CtxCell* c) {
   Solved* l = CtxAccess::log(ctx);
   const EntryVersion& first = c->box->first;
   const Solved* base = solved_of(first.at);
-  auto solution_of = [&](Sym u, const Solved* after) -> const Solved* {
-    const std::uint32_t n = GenNumbers::find(u);
-    if (n == GenNumbers::kNone) return nullptr;
-    for (const Solved* s = GenNumbers::row(n).solutions; s; s = s->older_same)
-      if ((!after || s->depth > after->depth) && on_path(l, s)) return s;
-    return nullptr;
-  };
+  auto solution_of = [&](Sym u, const Solved* after) { return recorded_after(u, after, l); };
   StandingSolution out;
   const Solved* since = base;
   const bool recorded = !first.entry.res.is_resolved();
@@ -1240,8 +1236,8 @@ T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
   Borrowed<CtxCell*> list;
   std::vector<CtxCell*>& cells = *list;
   CtxCell* first = l ? top->uvar : top->solved;
-  for (CtxCell* c = first; c && cells.size() < kManySolutions;)
-    cells.push_back(c), c = !c->next ? nullptr : l ? c->next->uvar : c->next->solved;
+  auto older = [&](CtxCell* c) { return !c->next ? nullptr : l ? c->next->uvar : c->next->solved; };
+  for (CtxCell* c = first; c && cells.size() < kManySolutions; c = older(c)) cells.push_back(c);
   T out = t;
   if (cells.size() < kManySolutions) {
     for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
@@ -1292,8 +1288,7 @@ T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
   // The pass over every cell newer than depth d, in order.
   auto walk_from = [&](std::uint32_t d) {
     cells.clear();
-    for (CtxCell* c = first; c && c->depth > d;)
-      cells.push_back(c), c = !c->next ? nullptr : l ? c->next->uvar : c->next->solved;
+    for (CtxCell* c = first; c && c->depth > d; c = older(c)) cells.push_back(c);
     for (auto it = cells.rbegin(); it != cells.rend(); ++it) visit(*it);
     return out;
   };
