@@ -47,8 +47,9 @@ class Sym {
   // The texts numbered densely from 0, in the order they were first interned: a module that
   // keeps facts of its own about texts indexes a table by it.
   std::uint32_t serial() const { return p_->serial; }
-  // How many binders of this text enclose the point that a walk has reached; one walk at a
-  // time, which leaves it at 0.
+  // A count for one walk at a time, which leaves it at 0: how many binders of this text
+  // enclose the point that a walk of names has reached, or a mark on a text that a walk asks
+  // about at every head it meets.
   std::uint32_t& scope() const { return p_->scope; }
   // How many solutions recorded for later (typing_context.cpp) have this text as a free name or
   // a Gen: while none has, no binder of this text can capture a variable of one of them.

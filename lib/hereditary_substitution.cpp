@@ -1116,8 +1116,95 @@ Tp h_sub_tp_in_tp(const Tp& s, const Id& x, const Tp& t) {
   return r;
 }
 
+// Whether weak types can be taken of t and of everything to_weak looks at in it.
+bool weak_ok(const Tp& t) {
+  stack_guard();
+  const Tp* p = &t;
+  for (; p->is_pi(); p = &p->pi_body())
+    if (!weak_ok(p->domain())) return false;
+  return !p->is_family_app() || !p->head().is_placeholder();
+}
+
+bool bound_used_bare(const Tm* m0, const Tp* t0, const std::vector<Id>& bound) {
+  // The Names of bound are asked of their texts' scope counts, which no other walk uses
+  // meanwhile: each counts one more for the length of the walk. A count that some walk left
+  // above 0 can only send the answer to false, which asks for the slower way.
+  struct Marks {
+    const std::vector<Id>& ids;
+    explicit Marks(const std::vector<Id>& b) : ids(b) {
+      for (const Id& x : ids)
+        if (x.is_name()) ++x.sym().scope();
+    }
+    ~Marks() {
+      for (const Id& x : ids)
+        if (x.is_name()) --x.sym().scope();
+    }
+  } marks(bound);
+  auto in = [&](const Id& x) {
+    if (x.is_name()) return x.sym().scope() > 0;
+    return std::find(bound.begin(), bound.end(), x) != bound.end();
+  };
+  Borrowed<const Tm*> tms;
+  Borrowed<const Tp*> tps;
+  if (m0) tms->push_back(m0);
+  if (t0) tps->push_back(t0);
+  while (!tms->empty() || !tps->empty()) {
+    if (!tps->empty()) {
+      const Tp& t = *tps->back();
+      tps->pop_back();
+      if (t.is_pi()) {
+        tps->push_back(&t.domain());
+        tps->push_back(&t.pi_body());
+      } else if (t.is_family_app()) {
+        if (in(t.head())) return false;
+        for (const Tm& a : t.spine()) tms->push_back(&a);
+      }
+      continue;
+    }
+    const Tm& m = *tms->back();
+    tms->pop_back();
+    if (m.is_lam()) {
+      tms->push_back(&m.body());
+      continue;
+    }
+    if (!m.spine().empty() && in(m.head())) return false;
+    for (const Tm& a : m.spine()) tms->push_back(&a);
+  }
+  return true;
+}
+
+namespace {
+
+// The type after the leading binders of s that sp feeds, when feeding it the names of those
+// binders gives that type back unchanged: each argument is the bare name of its binder (or
+// the binder is the placeholder, which takes anything), every domain fed has a weak type, and
+// s applies none of the names to arguments nor uses one as a family head. Each step then
+// substitutes a name for itself, which stops at a binder of that name, renames nothing (no
+// other binder can capture the name) and expands nothing: the same type, with no name drawn
+// and no failure. Null otherwise, and the arguments are fed one by one.
+const Tp* fed_own_binders(const Spine& sp, const Tp& s) {
+  Borrowed<Id> borrowed;
+  std::vector<Id>& names = *borrowed;
+  const Tp* cur = &s;
+  for (const Tm& arg : sp) {
+    if (!cur->is_pi()) return nullptr;
+    const Id& b = cur->binder();
+    if (!b.is_placeholder()) {
+      if (!b.is_name() || !arg.is_head_spine() || !arg.spine().empty() || arg.head() != b)
+        return nullptr;
+      names.push_back(b);
+    }
+    if (!weak_ok(cur->domain())) return nullptr;
+    cur = &cur->pi_body();
+  }
+  return names.empty() || bound_used_bare(nullptr, &s, names) ? cur : nullptr;
+}
+
+}  // namespace
+
 Tp h_sub_feed_spine_tp(const Spine& sp, const Tp& s) {
   stack_guard();
+  if (const Tp* body = fed_own_binders(sp, s)) return *body;
   // Each argument fed is one level of the recursion: level i received the arguments from i on
   // and the type left by the levels before it.
   std::vector<Tp> fed;

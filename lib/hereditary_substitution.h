@@ -62,6 +62,12 @@ Tp h_sub_tp_in_tp(const Tp& s, const Id& x, const Tp& t);
 // when attempting to feed ..." once per argument level, the failing one included.
 Tp h_sub_feed_spine_tp(const Spine& sp, const Tp& s);
 
+// Whether weak types can be taken of t and of everything to_weak looks at in it.
+bool weak_ok(const Tp& t);
+// Whether no term or type below applies one of the identifiers `bound` to arguments or uses
+// one as a family head. A walk of its own: solutions can be deep.
+bool bound_used_bare(const Tm* m, const Tp* t, const std::vector<Id>& bound);
+
 // ----- Skipping and sharing work that a substitution would repeat -----
 
 // The text of the Gen numbered n (the numbers of TermNames' sets).

@@ -941,48 +941,6 @@ int uvar_cells_in(const Ctx& ctx, Sym u, CtxCell*& newest) {
   return count;
 }
 
-// Whether weak types can be taken of t and of everything to_weak looks at in it.
-bool weak_ok(const Tp& t) {
-  stack_guard();
-  const Tp* p = &t;
-  for (; p->is_pi(); p = &p->pi_body())
-    if (!weak_ok(p->domain())) return false;
-  return !p->is_family_app() || !p->head().is_placeholder();
-}
-
-// Whether no term or type below applies one of the identifiers `bound` (a sorted list) to
-// arguments or uses one as a family head. A walk of its own: solutions can be deep.
-bool bound_used_bare(const Tm* m0, const Tp* t0, const std::vector<Id>& bound) {
-  auto in = [&](const Id& x) { return std::binary_search(bound.begin(), bound.end(), x, id_less); };
-  Borrowed<const Tm*> tms;
-  Borrowed<const Tp*> tps;
-  if (m0) tms->push_back(m0);
-  if (t0) tps->push_back(t0);
-  while (!tms->empty() || !tps->empty()) {
-    if (!tps->empty()) {
-      const Tp& t = *tps->back();
-      tps->pop_back();
-      if (t.is_pi()) {
-        tps->push_back(&t.domain());
-        tps->push_back(&t.pi_body());
-      } else if (t.is_family_app()) {
-        if (in(t.head())) return false;
-        for (const Tm& a : t.spine()) tms->push_back(&a);
-      }
-      continue;
-    }
-    const Tm& m = *tms->back();
-    tms->pop_back();
-    if (m.is_lam()) {
-      tms->push_back(&m.body());
-      continue;
-    }
-    if (!m.spine().empty() && in(m.head())) return false;
-    for (const Tm& a : m.spine()) tms->push_back(&a);
-  }
-  return true;
-}
-
 // Whether substituting res for Gen u into any entry alive now, at any later time, renames no
 // binder, draws no name and cannot fail, so that the solution may be recorded and taken in by
 // the entries when they are read, with the very values that substituting it at once would
@@ -1010,7 +968,6 @@ bool takes_in_lazily(const UvarRes& res, Sym u, const TermNames& names) {
     for (std::size_t i = 0; i < row.args_len; ++i)
       if (args[i] != binders[i]) return false;
     binders.resize(row.args_len);
-    std::sort(binders.begin(), binders.end(), id_less);
     return binders.empty() || bound_used_bare(m, t, binders);
   };
   if (res.kind == UvarRes::Kind::ResolvedTm) {

@@ -1045,6 +1045,16 @@ TEST(HSub, MatchesTheRecursiveAlgorithm) {
     compare(
         at + "feed tp " + tt, [&] { return h_sub_feed_spine_tp(sp, t); },
         [&] { return ref::h_sub_feed_spine_tp(sp, t); }, mismatches);
+    // t fed the names of its own leading binders (anything for a placeholder or a Gen), as a
+    // metavariable's solution is fed the variables it was abstracted over: mostly t's body back
+    // as it is, unless the body applies one of them, uses one as a family head or shadows it.
+    std::vector<Tm> own;
+    for (const Tp* p = &t; p->is_pi() && own.size() < 3; p = &p->pi_body())
+      own.push_back(p->binder().is_name() ? mk_var(p->binder()) : g.tm(0));
+    const Spine own_sp(std::move(own));
+    compare(
+        at + "feed tp its binders " + tt, [&] { return h_sub_feed_spine_tp(own_sp, t); },
+        [&] { return ref::h_sub_feed_spine_tp(own_sp, t); }, mismatches);
   }
 }
 
