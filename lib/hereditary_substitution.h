@@ -89,7 +89,8 @@ class TermNames {
   // No Gen head and no binder: no substitution of a solution changes such a term.
   bool inert() const;
   // Whether no live lambda or Pi type binds the text of a Gen head or a free Name head here,
-  // so that no binder anywhere can capture a variable of these terms. Needs exact().
+  // so that no binder anywhere can capture a variable of these terms. Names that are not
+  // exact() list more than the terms have, so a true answer holds for the terms as well.
   bool unbound_everywhere() const;
   // Whether some binder here has a text that Sym::in_solutions counts.
   bool binds_a_solution_name() const;

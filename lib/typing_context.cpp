@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <deque>
+#include <unordered_map>
 
 #include "borrowed.h"
 #include "failure.h"
@@ -1175,6 +1177,267 @@ StandingSolution standing_solution(const Ctx& ctx, const CtxCell* c) {
   return stands ? out : StandingSolution{};
 }
 
+// The pass of instantiation in one walk, when every solution it would substitute is a graft:
+// applied, wherever the value has its metavariable, to the bare names of its own leading
+// binders (placeholders take anything), which it uses bare only, so that substituting it
+// replaces each application by the solution after those binders and draws no name. The pass
+// substitutes the solutions oldest first, each into the value left by the older ones, and a
+// solution's metavariables older than it are passed by then; so the value is walked once, and
+// an application of u becomes u's solution with the metavariables newer than u grafted in turn
+// (worked out once for each u). No binder of the value may have a text of a solution, which
+// the pass would rename: neither a recorded one's (Sym::in_solutions) nor one solved as pushed
+// (those must be bound nowhere). Anything else (a failure the pass would raise, a metavariable
+// with two entries, nesting deeper than the walk allows) gives up, and the pass is made.
+class Graft {
+ public:
+  Graft(const Ctx& ctx, bool types_too)
+      : ctx_(ctx), l_(CtxAccess::log(ctx)), types_too_(types_too) {}
+
+  // The value with the solutions grafted in; failed() tells whether the pass is to be made
+  // instead.
+  template <class T>
+  T apply(const T& t) {
+    T out = walk(t, 0);
+    // A value without binders, its grafts included, captures nothing.
+    if (!failed_ && met_binder_ && !pushed_bound_nowhere()) failed_ = true;
+    return out;
+  }
+  bool failed() const { return failed_; }
+
+ private:
+  // Whether every solution solved as pushed is bound nowhere, so that no binder of the value
+  // can capture one of its names.
+  bool pushed_bound_nowhere() {
+    for (CtxCell* c = CtxAccess::top(ctx_)->solved; c; c = c->next ? c->next->solved : nullptr) {
+      // The names of a rewritten entry may be a cover of them, which will do: bound nowhere.
+      if (!entry_names(c->box->first).unbound_everywhere()) return false;
+    }
+    return true;
+  }
+
+  Tm walk(const Tm& m, std::uint32_t passed) { return tm(m, passed); }
+  Tp walk(const Tp& t, std::uint32_t passed) { return tp(t, passed); }
+
+  // m with the solutions of the metavariables newer than depth `passed` grafted in. The
+  // subterms without metavariables are walked too, for their binders.
+  Tm tm(const Tm& m, std::uint32_t passed) {
+    Depth depth(depth_);
+    if (failed_ || too_deep()) return m;
+    // A chain of lambdas, then the head and its spine.
+    Borrowed<Id> chain;
+    const Tm* cur = &m;
+    for (; cur->is_lam(); cur = &cur->body()) {
+      if (!binder_ok(cur->binder())) return m;
+      chain->push_back(cur->binder());
+    }
+    Tm inner = head_spine(*cur, passed);
+    if (failed_ || inner.same_node(*cur)) return m;
+    for (auto it = chain->rbegin(); it != chain->rend(); ++it) inner = mk_lam(*it, std::move(inner));
+    return inner;
+  }
+
+  Tp tp(const Tp& t, std::uint32_t passed) {
+    Depth depth(depth_);
+    if (failed_ || too_deep()) return t;
+    struct Link {
+      const Tp* pi;
+      Tp dom;
+    };
+    Borrowed<Link> chain;
+    const Tp* cur = &t;
+    for (; cur->is_pi(); cur = &cur->pi_body()) {
+      if (!binder_ok(cur->binder())) return t;
+      chain->push_back({cur, tp(cur->domain(), passed)});
+      if (failed_) return t;
+    }
+    Tp r = cur->is_family_app() ? family(*cur, passed) : *cur;
+    if (failed_) return t;
+    for (auto it = chain->rbegin(); it != chain->rend(); ++it) {
+      const Tp& pi = *it->pi;
+      r = it->dom.same_node(pi.domain()) && r.same_node(pi.pi_body())
+              ? pi
+              : mk_pi(pi.binder(), std::move(it->dom), std::move(r));
+    }
+    return r;
+  }
+
+  // A solution as grafted: whether it may be grafted at all (its binders used bare), and
+  // its term or type after the binders fed (`fed` of them), with the metavariables newer than
+  // it grafted in. The binders fed are no binders of the value: they bind nothing there.
+  struct Solution {
+    const CtxCell* cell;
+    const UvarRes* res;
+    bool pure;
+    std::size_t fed = 0;
+    std::optional<Tm> tm;
+    std::optional<Tp> tp;
+  };
+  static constexpr int kDeepest = 2000;
+
+  // Nesting past a bound is left to the pass, whose walks take long chains without recursion.
+  bool too_deep() {
+    stack_guard();
+    if (depth_ > kDeepest) failed_ = true;
+    return failed_;
+  }
+
+  bool binder_ok(const Id& y) {
+    if (y.is_placeholder()) return true;
+    met_binder_ = true;
+    if (y.sym().in_solutions() != 0) failed_ = true;
+    return !failed_;
+  }
+
+  struct Depth {
+    int& d;
+    explicit Depth(int& x) : d(x) { ++d; }
+    ~Depth() { --d; }
+  };
+
+  Spine spine(const Spine& sp, std::uint32_t passed) {
+    std::vector<Tm> out;
+    bool changed = false;
+    for (std::size_t i = 0; i < sp.size(); ++i) {
+      Tm a = tm(sp[i], passed);
+      if (failed_) return sp;
+      if (!changed && !a.same_node(sp[i])) {
+        changed = true;
+        out.reserve(sp.size());
+        for (std::size_t j = 0; j < i; ++j) out.push_back(sp[j]);
+      }
+      if (changed) out.push_back(std::move(a));
+    }
+    return changed ? Spine(std::move(out)) : sp;
+  }
+
+  // The solution of u to graft at this point of the walk, or null where the pass leaves u as
+  // it is: no entry, passed, or unsolved. Marks the walk failed where the pass would do more.
+  Solution* solution(const Id& u, std::uint32_t passed) {
+    CtxCell* c = nullptr;
+    const int cells = uvar_cells_in(ctx_, u.sym(), c);
+    if (cells >= 2) failed_ = true;
+    if (cells != 1 || c->depth <= passed) return nullptr;
+    auto [it, fresh] = by_cell_.try_emplace(c, nullptr);
+    if (!fresh) return it->second && it->second->res ? it->second : nullptr;
+    StandingSolution standing = l_ ? standing_solution(ctx_, c) : StandingSolution{};
+    const UvarRes& res = standing.res ? *standing.res : entry_at(c, l_).res;
+    solutions_.push_back({c, res.is_resolved() ? &res : nullptr, false, 0, {}, {}});
+    Solution& s = solutions_.back();
+    it->second = &s;
+    if (!s.res) return nullptr;
+    s.pure = res.kind == UvarRes::Kind::ResolvedTm ? pure_tm(res) : pure_tp(res);
+    return &s;
+  }
+
+  static bool pure_tm(const UvarRes& res) {
+    if (!weak_ok(res.tp)) return false;
+    std::vector<Id> names;
+    for (const Tm* m = &res.tm; m->is_lam(); m = &m->body())
+      if (!m->binder().is_placeholder()) names.push_back(m->binder());
+    return names.empty() || bound_used_bare(&res.tm, nullptr, names);
+  }
+  static bool pure_tp(const UvarRes& res) {
+    std::vector<Id> names;
+    for (const Tp* p = &res.tp; p->is_pi(); p = &p->pi_body()) {
+      if (!weak_ok(p->domain())) return false;
+      if (!p->binder().is_placeholder()) names.push_back(p->binder());
+    }
+    return names.empty() || bound_used_bare(nullptr, &res.tp, names);
+  }
+
+  // Whether the arguments are the bare names of the leading binders, one for each.
+  template <class Binders>
+  static bool fed_own(const Spine& sp, Binders&& binder_at) {
+    for (std::size_t i = 0; i < sp.size(); ++i) {
+      const Id* b = binder_at(i);
+      if (!b) return false;
+      if (b->is_placeholder()) continue;
+      const Tm& a = sp[i];
+      if (!b->is_name() || !a.is_head_spine() || !a.spine().empty() || a.head() != *b)
+        return false;
+    }
+    return true;
+  }
+
+  // The solution after `fed` binders (body), with the metavariables newer than it grafted in:
+  // worked out once for each number of binders fed in a row. Null if the walk failed.
+  template <class T>
+  const T* grafted(Solution& s, std::optional<T>& slot, const T& body, std::size_t fed) {
+    if (!slot || s.fed != fed) {
+      slot = walk(body, s.cell->depth);
+      s.fed = fed;
+    }
+    return failed_ ? nullptr : &*slot;
+  }
+
+  Tm head_spine(const Tm& hs, std::uint32_t passed) {
+    const Spine sp = spine(hs.spine(), passed);
+    if (failed_) return hs;
+    const Id& h = hs.head();
+    Solution* s = h.is_gen() ? solution(h, passed) : nullptr;
+    if (failed_) return hs;
+    if (s && s->res->kind == UvarRes::Kind::ResolvedTp) {
+      // A type solution in a term: the pass for terms passes it by, the one for types fails.
+      if (types_too_) failed_ = true;
+      s = nullptr;
+    }
+    if (!s) return sp.same_node(hs.spine()) ? hs : mk_head_spine(h, sp);
+    const UvarRes& res = *s->res;
+    std::size_t arrows = 0;
+    for (const Tp* p = &res.tp; p->is_pi(); p = &p->pi_body()) ++arrows;
+    const Tm* body = &res.tm;
+    auto binder_at = [&](std::size_t) -> const Id* {
+      if (!body->is_lam()) return nullptr;
+      const Id* b = &body->binder();
+      body = &body->body();
+      return b;
+    };
+    if (!s->pure || sp.size() > arrows || !fed_own(sp, binder_at)) {
+      failed_ = true;
+      return hs;
+    }
+    const Tm* r = grafted(*s, s->tm, *body, sp.size());
+    return r ? *r : hs;
+  }
+
+  Tp family(const Tp& f, std::uint32_t passed) {
+    const Spine sp = spine(f.spine(), passed);
+    if (failed_) return f;
+    const Id& h = f.head();
+    Solution* s = h.is_gen() ? solution(h, passed) : nullptr;
+    if (failed_) return f;
+    if (!s) return sp.same_node(f.spine()) ? f : mk_family_app(h, sp);
+    const UvarRes& res = *s->res;
+    // A term solution heading a family, or a type solution met by the pass for terms.
+    if (res.kind == UvarRes::Kind::ResolvedTm || !types_too_ || !s->pure) {
+      failed_ = true;
+      return f;
+    }
+    const Tp* body = &res.tp;
+    auto binder_at = [&](std::size_t) -> const Id* {
+      if (!body->is_pi()) return nullptr;
+      const Id* b = &body->binder();
+      body = &body->pi_body();
+      return b;
+    };
+    if (!fed_own(sp, binder_at)) {
+      failed_ = true;
+      return f;
+    }
+    const Tp* r = grafted(*s, s->tp, *body, sp.size());
+    return r ? *r : f;
+  }
+
+  const Ctx& ctx_;
+  Solved* l_;
+  bool types_too_;
+  bool failed_ = false;
+  bool met_binder_ = false;
+  int depth_ = 0;
+  std::deque<Solution> solutions_;  // stays where it is while more are added
+  std::unordered_map<const CtxCell*, Solution*> by_cell_;
+};
+
 // One pass in creation order: a solution that brings back an earlier metavariable is not
 // substituted again.
 // A solution that the names of the current value show cannot change it is not substituted;
@@ -1206,6 +1469,14 @@ T instantiate_metavar(const Ctx& ctx, const T& t, bool types_too) {
       out = UvarSubst(res, Id::gen((*it)->uvar_text)).apply(out);
     }
     return out;
+  }
+  // Many solutions: grafted in one walk where that gives what the pass gives. (Below, the pass
+  // over few solutions substitutes even those that the value lacks, and a term solution's type
+  // must then have a weak form, which a graft does not ask.)
+  {
+    Graft graft(ctx, types_too);
+    T g = graft.apply(t);
+    if (!graft.failed()) return g;
   }
   TermNames names;
   names.add(out);

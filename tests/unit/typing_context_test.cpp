@@ -1049,6 +1049,131 @@ TEST(TypingContextSolve, MatchesThePlainAlgorithm) {
   }
 }
 
+// Contexts of many metavariables, solved by solutions that mostly apply only the names of their
+// own binders: instantiation grafts them in one walk where it can, and makes the pass where a
+// binder of the value would capture, an application feeds other arguments, a solution applies
+// its own binder or the pass would fail. Solutions pushed solved, or recorded (applied in many
+// places first), in a random order.
+class RandomSolutions {
+ public:
+  explicit RandomSolutions(unsigned seed) : rng_(seed) {}
+  int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+  // The metavariables' texts, k = 0 oldest.
+  std::vector<std::string> metas;
+  const std::string& meta(int k) const { return metas[k]; }
+  static constexpr int kMetas = 20;
+  // Values, made after the solutions, now and then bind c, a free name of solutions. Only the
+  // solutions over z have z, which they may apply.
+  bool value = false;
+  bool in_z = false;
+  // A metavariable, applied as a solution over z expects (z bare), or not.
+  Tm use(int k) {
+    if (k % 3 != 0) return var(G(meta(k)));
+    return app(G(meta(k)), {pick(8) ? var("z") : var("c")});
+  }
+  Tm tm(int d) {
+    switch (d <= 0 ? pick(2) : pick(6)) {
+      case 0:
+        return var(N(value ? "x" : in_z && pick(2) ? "z" : "c"));
+      case 1:
+        // Fewer in solutions, which are recorded only when they bring no solved metavariable.
+        return value || pick(3) == 0 ? use(pick(kMetas)) : var("c");
+      case 2: {
+        static const char* binders[] = {"y", "w", "_", "c"};
+        return lam(binders[pick(value ? 4 : 3)], tm(d - 1));
+      }
+      default: {
+        std::vector<Tm> args;
+        for (int n = pick(3); n > 0; --n) args.push_back(tm(d - 1));
+        return app(N(in_z && pick(3) == 0 ? "z" : "f"), std::move(args));
+      }
+    }
+  }
+  Tp tp(int d) {
+    if (d > 0 && pick(3) == 0) return pi(pick(2) ? "y" : "w", tp(d - 1), tp(d - 1));
+    if (pick(5) == 0) return fam(G(meta(pick(kMetas))));
+    std::vector<Tm> args;
+    for (int n = pick(3); n > 0; --n) args.push_back(tm(d - 1));
+    return fam("F", std::move(args));
+  }
+  // u_k's solution: a term over z for every third (which may apply z), a term else, now and
+  // then a type.
+  UvarRes solution(int k) {
+    if (k % 3 == 0) {
+      in_z = true;
+      Tm body = tm(2);
+      in_z = false;
+      // Now and then a type without the arrow that feeding z needs.
+      return UvarRes::resolved_tm(lam("z", body), pick(8) ? arrow(nat, nat) : nat);
+    }
+    if (pick(6) == 0) return UvarRes::resolved_tp(tp(1));
+    return UvarRes::resolved_tm(tm(2), nat);
+  }
+
+ private:
+  std::mt19937 rng_;
+};
+
+TEST(TypingContextSolve, GraftedInstantiationMatchesThePlainAlgorithm) {
+  // A binder of the value with the text of a recorded solution's free name: the pass renames
+  // it, which no graft does.
+  {
+    Ctx c = ctx_of({reg("c", nat)});
+    for (int k = 0; k < 16; ++k) c = new_metavar_tm(c, nat).first;
+    auto [made, un] = recordable_metavar(c);
+    Ctx solved = resolve_metavar(made, un, UvarRes::resolved_tm(var("c"), nat));
+    ASSERT_EQ(solved.identity().cells, made.identity().cells);  // recorded
+    const Tm m = lam("c", app(N("f"), {var(G(un)), var("c")}));
+    const std::string lib = run_shown([&] { return ds_tm(instantiate_metavar_tm(solved, m)); });
+    EXPECT_EQ(lib, run_shown([&] { return ds_tm(plain::instantiate(solved, m)); }));
+    EXPECT_NE(lib.find("z_"), std::string::npos) << lib;
+  }
+  int mismatches = 0;
+  for (unsigned seed = 0; seed < 2000 && mismatches < 5; ++seed) {
+    RandomSolutions g(seed);
+    const bool record = seed % 2 == 1;
+    Ctx c = ctx_of({reg("c", nat), reg("x", nat)});
+    for (int k = 0; k < RandomSolutions::kMetas; ++k) {
+      // Made as reconstruction makes them, and applied in many places, so that their solutions
+      // are recorded; or entries of a context pushed solved.
+      if (!record) {
+        g.metas.push_back("u_" + std::to_string(910 + k));
+        c = c.push(uvar(g.metas.back(), UvarSort::UvarTm));
+        continue;
+      }
+      auto [next, u] = new_metavar_tm(c, k % 3 == 0 ? arrow(nat, nat) : nat);
+      c = next;
+      g.metas.push_back(u);
+      for (int i = 0; i < 8; ++i) (void)(k % 3 == 0 ? app(G(u), {var("z")}) : var(G(u)));
+    }
+    for (int k : {3, 17, 0, 8, 12, 5, 19, 1, 14, 9, 6, 11, 2, 15, 18, 4, 10, 7, 16, 13}) {
+      if (g.pick(6) == 0) continue;  // left unsolved
+      const UvarRes r = g.solution(k);
+      try {
+        c = record ? resolve_metavar(c, g.meta(k), r)
+                   : c.push(uvar(g.meta(k), UvarSort::UvarTm, r));
+      } catch (const Failure&) {
+        // A solution the context refuses leaves the metavariable unsolved.
+      }
+    }
+    g.value = true;
+    const Tp t = g.tp(3);
+    const Tm m = g.tm(3);
+    auto check = [&](const std::string& what, const std::string& lib, const std::string& ref) {
+      if (lib == ref) return;
+      ++mismatches;
+      ADD_FAILURE() << "seed " << seed << ": " << what << "\n library: " << lib
+                    << "\n plain:   " << ref;
+    };
+    check("instantiate tm " + ds_tm(m),
+          run_shown([&] { return ds_tm(instantiate_metavar_tm(c, m)); }),
+          run_shown([&] { return ds_tm(plain::instantiate(c, m)); }));
+    check("instantiate tp " + ds_tp(t),
+          run_shown([&] { return ds_tp(instantiate_metavar_tp(c, t)); }),
+          run_shown([&] { return ds_tp(plain::instantiate(c, t)); }));
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Long contexts: every walk over the entries is a loop, and lookups skip what they cannot match.
 
