@@ -820,10 +820,13 @@ CtxEntry with(const CtxEntry& e, Rewritten n) {
   return copy;
 }
 
+std::optional<CtxEntry> grafted_entry(const CtxEntry& e, const Solved* from, Solved* l);
+
 // The entry as of solution l, from the newest version that holds on l's path: the solutions
 // after it are substituted, oldest first, into the value each left, skipping those that its
 // names show leave it as it is (recorded solutions draw no name and cannot fail; see
-// resolve_metavar). A value that none changed is marked as holding up to l.
+// resolve_metavar); or all grafted in one walk, which gives the same where it can be made. A
+// value that none changed is marked as holding up to l.
 [[gnu::noinline]] const EntryVersion& materialize(const EntryBox& b, Solved* l) {
   const EntryVersion* start = nullptr;
   Solved* from = nullptr;
@@ -844,11 +847,14 @@ CtxEntry with(const CtxEntry& e, Rewritten n) {
       found = holds(it->get());
   if (!found) found = holds(&b.first);
   assert(found && "an entry read in a context that does not descend from it");
-  Borrowed<Solved*> path;
-  for (Solved* s = l; s != from; s = s->parent()) path->push_back(s);
-
   std::optional<CtxEntry> cur;  // the value, once a solution changed it
   std::optional<TermNames> cur_names;
+  Borrowed<Solved*> path;
+  if (std::optional<CtxEntry> g = grafted_entry(start->entry, from, l)) {
+    if (!unchanged(start->entry, {g->tp, g->tp2, g->tm, g->tm2, g->res})) cur = std::move(g);
+  } else {
+    for (Solved* s = l; s != from; s = s->parent()) path->push_back(s);
+  }
   for (auto it = path->rbegin(); it != path->rend(); ++it) {
     Solved& s = **it;
     const CtxEntry& e = cur ? *cur : start->entry;
@@ -1188,16 +1194,23 @@ StandingSolution standing_solution(const Ctx& ctx, const CtxCell* c) {
 // the pass would rename: neither a recorded one's (Sym::in_solutions) nor one solved as pushed
 // (those must be bound nowhere). Anything else (a failure the pass would raise, a metavariable
 // with two entries, nesting deeper than the walk allows) gives up, and the pass is made.
+//
+// An entry read takes in the recorded solutions since its version the same way, in the order
+// they were recorded: a recorded solution renames nothing and fails nowhere in the entries it
+// applies to (see takes_in_lazily), so only the arguments of each application are looked at.
 class Graft {
  public:
+  // The pass of instantiation over ctx.
   Graft(const Ctx& ctx, bool types_too)
-      : ctx_(ctx), l_(CtxAccess::log(ctx)), types_too_(types_too) {}
+      : ctx_(&ctx), l_(CtxAccess::log(ctx)), types_too_(types_too) {}
+  // The recorded solutions on the path to l, for an entry read.
+  Graft(Solved* l, bool types_too) : ctx_(nullptr), l_(l), types_too_(types_too) {}
 
-  // The value with the solutions grafted in; failed() tells whether the pass is to be made
-  // instead.
+  // The value with the solutions newer than `passed` grafted in; failed() tells whether the
+  // substitutions are to be made one by one instead.
   template <class T>
-  T apply(const T& t) {
-    T out = walk(t, 0);
+  T apply(const T& t, std::uint32_t passed = 0) {
+    T out = walk(t, passed);
     // A value without binders, its grafts included, captures nothing.
     if (!failed_ && met_binder_ && !pushed_bound_nowhere()) failed_ = true;
     return out;
@@ -1208,7 +1221,7 @@ class Graft {
   // Whether every solution solved as pushed is bound nowhere, so that no binder of the value
   // can capture one of its names.
   bool pushed_bound_nowhere() {
-    for (CtxCell* c = CtxAccess::top(ctx_)->solved; c; c = c->next ? c->next->solved : nullptr) {
+    for (CtxCell* c = CtxAccess::top(*ctx_)->solved; c; c = c->next ? c->next->solved : nullptr) {
       // The names of a rewritten entry may be a cover of them, which will do: bound nowhere.
       if (!entry_names(c->box->first).unbound_everywhere()) return false;
     }
@@ -1265,7 +1278,7 @@ class Graft {
   // its term or type after the binders fed (`fed` of them), with the metavariables newer than
   // it grafted in. The binders fed are no binders of the value: they bind nothing there.
   struct Solution {
-    const CtxCell* cell;
+    std::uint32_t depth;  // of its cell, or of the recorded solution
     const UvarRes* res;
     bool pure;
     std::size_t fed = 0;
@@ -1282,7 +1295,7 @@ class Graft {
   }
 
   bool binder_ok(const Id& y) {
-    if (y.is_placeholder()) return true;
+    if (y.is_placeholder() || !ctx_) return true;
     met_binder_ = true;
     if (y.sym().in_solutions() != 0) failed_ = true;
     return !failed_;
@@ -1313,20 +1326,38 @@ class Graft {
   // The solution of u to graft at this point of the walk, or null where the pass leaves u as
   // it is: no entry, passed, or unsolved. Marks the walk failed where the pass would do more.
   Solution* solution(const Id& u, std::uint32_t passed) {
+    if (!ctx_) return recorded(u.sym(), passed);
     CtxCell* c = nullptr;
-    const int cells = uvar_cells_in(ctx_, u.sym(), c);
+    const int cells = uvar_cells_in(*ctx_, u.sym(), c);
     if (cells >= 2) failed_ = true;
     if (cells != 1 || c->depth <= passed) return nullptr;
     auto [it, fresh] = by_cell_.try_emplace(c, nullptr);
     if (!fresh) return it->second && it->second->res ? it->second : nullptr;
-    StandingSolution standing = l_ ? standing_solution(ctx_, c) : StandingSolution{};
+    StandingSolution standing = l_ ? standing_solution(*ctx_, c) : StandingSolution{};
     const UvarRes& res = standing.res ? *standing.res : entry_at(c, l_).res;
-    solutions_.push_back({c, res.is_resolved() ? &res : nullptr, false, 0, {}, {}});
+    solutions_.push_back({c->depth, res.is_resolved() ? &res : nullptr, false, 0, {}, {}});
     Solution& s = solutions_.back();
     it->second = &s;
     if (!s.res) return nullptr;
     s.pure = res.kind == UvarRes::Kind::ResolvedTm ? pure_tm(res) : pure_tp(res);
     return &s;
+  }
+
+  // The recorded solution of u on l's path newer than depth `passed`, or null. It was taken
+  // for one that may be grafted when it was recorded.
+  Solution* recorded(Sym u, std::uint32_t passed) {
+    const std::uint32_t n = GenNumbers::find(u);
+    if (n == GenNumbers::kNone) return nullptr;
+    const Solved* found = nullptr;
+    for (const Solved* s = GenNumbers::row(n).solutions; s && !found; s = s->older_same)
+      if (s->depth > passed && on_path(l_, s)) found = s;
+    if (!found) return nullptr;
+    auto [it, fresh] = by_cell_.try_emplace(found, nullptr);
+    if (fresh) {
+      solutions_.push_back({found->depth, &found->res, true, 0, {}, {}});
+      it->second = &solutions_.back();
+    }
+    return it->second;
   }
 
   static bool pure_tm(const UvarRes& res) {
@@ -1364,7 +1395,7 @@ class Graft {
   template <class T>
   const T* grafted(Solution& s, std::optional<T>& slot, const T& body, std::size_t fed) {
     if (!slot || s.fed != fed) {
-      slot = walk(body, s.cell->depth);
+      slot = walk(body, s.depth);
       s.fed = fed;
     }
     return failed_ ? nullptr : &*slot;
@@ -1428,15 +1459,53 @@ class Graft {
     return r ? *r : f;
   }
 
-  const Ctx& ctx_;
+  const Ctx* ctx_;  // null for an entry read
   Solved* l_;
   bool types_too_;
   bool failed_ = false;
   bool met_binder_ = false;
   int depth_ = 0;
   std::deque<Solution> solutions_;  // stays where it is while more are added
-  std::unordered_map<const CtxCell*, Solution*> by_cell_;
+  std::unordered_map<const void*, Solution*> by_cell_;  // by cell, or by recorded solution
 };
+
+// An entry with the recorded solutions on l's path newer than `from` grafted in, or nullopt
+// where that cannot be made. A metavariable's own entry takes its solution, and the solutions
+// newer than that one are grafted into it.
+std::optional<CtxEntry> grafted_entry(const CtxEntry& e, const Solved* from, Solved* l) {
+  const std::uint32_t d = from ? from->depth : 0;
+  Graft types(l, true), terms(l, false);
+  CtxEntry out = e;
+  switch (e.kind) {
+    case EntryKind::CtxRegular:
+    case EntryKind::CtxFree:
+      out.tp = types.apply(e.tp, d);
+      break;
+    case EntryKind::CtxEqTp:
+      out.tp2 = types.apply(e.tp2, d);
+      out.tp = types.apply(e.tp, d);
+      break;
+    case EntryKind::CtxEqTm:
+      out.tp = types.apply(e.tp, d);
+      out.tm2 = terms.apply(e.tm2, d);
+      out.tm = terms.apply(e.tm, d);
+      break;
+    case EntryKind::CtxUvar: {
+      const Solved* own = recorded_after(e.text, from, l);
+      const UvarRes& r = own ? own->res : e.res;
+      const std::uint32_t since = own ? own->depth : d;
+      if (r.kind == UvarRes::Kind::ResolvedTp) {
+        out.res = UvarRes::resolved_tp(types.apply(r.tp, since));
+      } else if (r.kind == UvarRes::Kind::ResolvedTm) {
+        Tp a = types.apply(r.tp, since);
+        out.res = UvarRes::resolved_tm(terms.apply(r.tm, since), std::move(a));
+      }
+      break;
+    }
+  }
+  if (types.failed() || terms.failed()) return std::nullopt;
+  return out;
+}
 
 // One pass in creation order: a solution that brings back an earlier metavariable is not
 // substituted again.

@@ -1146,25 +1146,36 @@ TEST(TypingContextSolve, GraftedInstantiationMatchesThePlainAlgorithm) {
       g.metas.push_back(u);
       for (int i = 0; i < 8; ++i) (void)(k % 3 == 0 ? app(G(u), {var("z")}) : var(G(u)));
     }
-    for (int k : {3, 17, 0, 8, 12, 5, 19, 1, 14, 9, 6, 11, 2, 15, 18, 4, 10, 7, 16, 13}) {
-      if (g.pick(6) == 0) continue;  // left unsolved
-      const UvarRes r = g.solution(k);
-      try {
-        c = record ? resolve_metavar(c, g.meta(k), r)
-                   : c.push(uvar(g.meta(k), UvarSort::UvarTm, r));
-      } catch (const Failure&) {
-        // A solution the context refuses leaves the metavariable unsolved.
-      }
-    }
-    g.value = true;
-    const Tp t = g.tp(3);
-    const Tm m = g.tm(3);
     auto check = [&](const std::string& what, const std::string& lib, const std::string& ref) {
       if (lib == ref) return;
       ++mismatches;
       ADD_FAILURE() << "seed " << seed << ": " << what << "\n library: " << lib
                     << "\n plain:   " << ref;
     };
+    // Recorded solutions are read into the entries as rebuilding every entry would leave them,
+    // names drawn included. A solution the context refuses leaves the metavariable unsolved.
+    Ctx rebuilt = c;
+    for (int k : {3, 17, 0, 8, 12, 5, 19, 1, 14, 9, 6, 11, 2, 15, 18, 4, 10, 7, 16, 13}) {
+      if (g.pick(6) == 0) continue;  // left unsolved
+      const UvarRes r = g.solution(k);
+      const std::string u = g.meta(k);
+      if (!record) {
+        c = c.push(uvar(u, UvarSort::UvarTm, r));
+        continue;
+      }
+      const std::string lib = run_shown([&] {
+        c = resolve_metavar(c, u, r);
+        return joined(c);
+      });
+      const std::string ref = run_shown([&] {
+        rebuilt = plain::resolve_metavar(rebuilt, u, r);
+        return joined(rebuilt);
+      });
+      check("solve " + u, lib, ref);
+    }
+    g.value = true;
+    const Tp t = g.tp(3);
+    const Tm m = g.tm(3);
     check("instantiate tm " + ds_tm(m),
           run_shown([&] { return ds_tm(instantiate_metavar_tm(c, m)); }),
           run_shown([&] { return ds_tm(plain::instantiate(c, m)); }));
