@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <deque>
+#include <type_traits>
 #include <unordered_map>
 
 #include "borrowed.h"
@@ -1231,11 +1232,57 @@ class Graft {
   Tm walk(const Tm& m, std::uint32_t passed) { return tm(m, passed); }
   Tp walk(const Tp& t, std::uint32_t passed) { return tp(t, passed); }
 
-  // m with the solutions of the metavariables newer than depth `passed` grafted in. The
-  // subterms without metavariables are walked too, for their binders.
+  // A subterm without metavariables comes back as it is; for the pass of instantiation its
+  // binders are looked at still. No recursion: the explicit stack takes any depth.
+  template <class T>
+  bool keeps(const T& t) {
+    if (t.has_gens()) return false;
+    if (!ctx_ || failed_) return true;
+    if constexpr (std::is_same_v<T, Tm>) {
+      // Most are a head applied to bare heads: no binder there.
+      if (t.is_head_spine() && std::all_of(t.spine().begin(), t.spine().end(), [](const Tm& a) {
+            return a.is_head_spine() && a.spine().empty();
+          }))
+        return true;
+    }
+    Borrowed<const Tm*> tms;
+    Borrowed<const Tp*> tps;
+    if constexpr (std::is_same_v<T, Tm>)
+      tms->push_back(&t);
+    else
+      tps->push_back(&t);
+    while (!failed_ && (!tms->empty() || !tps->empty())) {
+      if (!tps->empty()) {
+        const Tp* p = tps->back();
+        tps->pop_back();
+        if (p->is_pi()) {
+          binder_ok(p->binder());
+          tps->push_back(&p->domain());
+          tps->push_back(&p->pi_body());
+        } else if (p->is_family_app()) {
+          for (const Tm& a : p->spine()) tms->push_back(&a);
+        }
+        continue;
+      }
+      const Tm* m = tms->back();
+      tms->pop_back();
+      if (m->is_lam()) {
+        binder_ok(m->binder());
+        tms->push_back(&m->body());
+      } else {
+        for (const Tm& a : m->spine())
+          if (a.is_lam() || !a.spine().empty()) tms->push_back(&a);
+      }
+    }
+    return true;
+  }
+
+  // m with the solutions of the metavariables newer than depth `passed` grafted in.
   Tm tm(const Tm& m, std::uint32_t passed) {
+    if (keeps(m)) return m;
     Depth depth(depth_);
     if (failed_ || too_deep()) return m;
+    if (m.is_head_spine()) return head_spine(m, passed);
     // A chain of lambdas, then the head and its spine.
     Borrowed<Id> chain;
     const Tm* cur = &m;
@@ -1250,6 +1297,7 @@ class Graft {
   }
 
   Tp tp(const Tp& t, std::uint32_t passed) {
+    if (keeps(t)) return t;
     Depth depth(depth_);
     if (failed_ || too_deep()) return t;
     struct Link {
