@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <deque>
 #include <type_traits>
-#include <unordered_map>
 
 #include "borrowed.h"
 #include "failure.h"
 #include "flags.h"
 #include "hereditary_substitution.h"
+#include "open_table.h"
 #include "run.h"
 #include "stack.h"
 #include "uid.h"
@@ -1373,50 +1372,56 @@ class Graft {
 
   // The solution of u to graft at this point of the walk, or null where the pass leaves u as
   // it is: no entry, passed, or unsolved. Marks the walk failed where the pass would do more.
-  Solution* solution(const Id& u, std::uint32_t passed) {
+  // Its index in solutions_ plus one, 0 for none.
+  std::size_t solution(const Id& u, std::uint32_t passed) {
     if (!ctx_) return recorded(u.sym(), passed);
     CtxCell* c = nullptr;
     const int cells = uvar_cells_in(*ctx_, u.sym(), c);
     if (cells >= 2) failed_ = true;
-    if (cells != 1 || c->depth <= passed) return nullptr;
-    auto [it, fresh] = by_cell_.try_emplace(c, nullptr);
-    if (!fresh) return it->second && it->second->res ? it->second : nullptr;
+    if (cells != 1 || c->depth <= passed) return 0;
+    auto [slot, known] = known_.insert(key_hash(c), [&](const Known& k) { return k.key == c; });
+    if (known) return (*solutions_)[slot.index].res ? slot.index + 1 : 0;
+    slot = {c, solutions_->size()};
     StandingSolution standing = l_ ? standing_solution(*ctx_, c) : StandingSolution{};
     const UvarRes& res = standing.res ? *standing.res : entry_at(c, l_).res;
-    solutions_.push_back({c->depth, res.is_resolved() ? &res : nullptr, false, 0, {}, {}});
-    Solution& s = solutions_.back();
-    it->second = &s;
-    if (!s.res) return nullptr;
-    s.pure = res.kind == UvarRes::Kind::ResolvedTm ? pure_tm(res) : pure_tp(res);
-    return &s;
+    if (!res.is_resolved()) {
+      solutions_->push_back({c->depth, nullptr, false, 0, {}, {}});
+      return 0;
+    }
+    const bool pure = res.kind == UvarRes::Kind::ResolvedTm ? pure_tm(res) : pure_tp(res);
+    solutions_->push_back({c->depth, &res, pure, 0, {}, {}});
+    return solutions_->size();
   }
 
   // The recorded solution of u on l's path newer than depth `passed`, or null. It was taken
   // for one that may be grafted when it was recorded.
-  Solution* recorded(Sym u, std::uint32_t passed) {
+  std::size_t recorded(Sym u, std::uint32_t passed) {
     const std::uint32_t n = GenNumbers::find(u);
-    if (n == GenNumbers::kNone) return nullptr;
+    if (n == GenNumbers::kNone) return 0;
     const Solved* found = nullptr;
     for (const Solved* s = GenNumbers::row(n).solutions; s && !found; s = s->older_same)
       if (s->depth > passed && on_path(l_, s)) found = s;
-    if (!found) return nullptr;
-    auto [it, fresh] = by_cell_.try_emplace(found, nullptr);
-    if (fresh) {
-      solutions_.push_back({found->depth, &found->res, true, 0, {}, {}});
-      it->second = &solutions_.back();
+    if (!found) return 0;
+    auto [slot, known] =
+        known_.insert(key_hash(found), [&](const Known& k) { return k.key == found; });
+    if (!known) {
+      slot = {found, solutions_->size()};
+      solutions_->push_back({found->depth, &found->res, true, 0, {}, {}});
     }
-    return it->second;
+    return slot.index + 1;
   }
 
   static bool pure_tm(const UvarRes& res) {
     if (!weak_ok(res.tp)) return false;
-    std::vector<Id> names;
+    Borrowed<Id> borrowed;
+    std::vector<Id>& names = *borrowed;
     for (const Tm* m = &res.tm; m->is_lam(); m = &m->body())
       if (!m->binder().is_placeholder()) names.push_back(m->binder());
     return names.empty() || bound_used_bare(&res.tm, nullptr, names);
   }
   static bool pure_tp(const UvarRes& res) {
-    std::vector<Id> names;
+    Borrowed<Id> borrowed;
+    std::vector<Id>& names = *borrowed;
     for (const Tp* p = &res.tp; p->is_pi(); p = &p->pi_body()) {
       if (!weak_ok(p->domain())) return false;
       if (!p->binder().is_placeholder()) names.push_back(p->binder());
@@ -1440,21 +1445,32 @@ class Graft {
 
   // The solution after `fed` binders (body), with the metavariables newer than it grafted in:
   // worked out once for each number of binders fed in a row. Null if the walk failed.
+  // (Walks can add solutions, which may move them: the one at index i is looked up again.)
   template <class T>
-  const T* grafted(Solution& s, std::optional<T>& slot, const T& body, std::size_t fed) {
-    if (!slot || s.fed != fed) {
-      slot = walk(body, s.depth);
-      s.fed = fed;
+  std::optional<T> grafted(std::size_t i, const T& body, std::size_t fed) {
+    auto slot = [&]() -> std::optional<T>& {
+      Solution& s = (*solutions_)[i];
+      if constexpr (std::is_same_v<T, Tm>)
+        return s.tm;
+      else
+        return s.tp;
+    };
+    if (!slot() || (*solutions_)[i].fed != fed) {
+      T r = walk(body, (*solutions_)[i].depth);
+      slot() = std::move(r);
+      (*solutions_)[i].fed = fed;
     }
-    return failed_ ? nullptr : &*slot;
+    if (failed_) return std::nullopt;
+    return slot();
   }
 
   Tm head_spine(const Tm& hs, std::uint32_t passed) {
     const Spine sp = spine(hs.spine(), passed);
     if (failed_) return hs;
     const Id& h = hs.head();
-    Solution* s = h.is_gen() ? solution(h, passed) : nullptr;
+    const std::size_t si = h.is_gen() ? solution(h, passed) : 0;
     if (failed_) return hs;
+    const Solution* s = si ? &(*solutions_)[si - 1] : nullptr;
     if (s && s->res->kind == UvarRes::Kind::ResolvedTp) {
       // A type solution in a term: the pass for terms passes it by, the one for types fails.
       if (types_too_) failed_ = true;
@@ -1475,7 +1491,7 @@ class Graft {
       failed_ = true;
       return hs;
     }
-    const Tm* r = grafted(*s, s->tm, *body, sp.size());
+    std::optional<Tm> r = grafted(si - 1, *body, sp.size());
     return r ? *r : hs;
   }
 
@@ -1483,9 +1499,10 @@ class Graft {
     const Spine sp = spine(f.spine(), passed);
     if (failed_) return f;
     const Id& h = f.head();
-    Solution* s = h.is_gen() ? solution(h, passed) : nullptr;
+    const std::size_t si = h.is_gen() ? solution(h, passed) : 0;
     if (failed_) return f;
-    if (!s) return sp.same_node(f.spine()) ? f : mk_family_app(h, sp);
+    if (!si) return sp.same_node(f.spine()) ? f : mk_family_app(h, sp);
+    const Solution* s = &(*solutions_)[si - 1];
     const UvarRes& res = *s->res;
     // A term solution heading a family, or a type solution met by the pass for terms.
     if (res.kind == UvarRes::Kind::ResolvedTm || !types_too_ || !s->pure) {
@@ -1503,7 +1520,7 @@ class Graft {
       failed_ = true;
       return f;
     }
-    const Tp* r = grafted(*s, s->tp, *body, sp.size());
+    std::optional<Tp> r = grafted(si - 1, *body, sp.size());
     return r ? *r : f;
   }
 
@@ -1513,8 +1530,18 @@ class Graft {
   bool failed_ = false;
   bool met_binder_ = false;
   int depth_ = 0;
-  std::deque<Solution> solutions_;  // stays where it is while more are added
-  std::unordered_map<const void*, Solution*> by_cell_;  // by cell, or by recorded solution
+  Borrowed<Solution> solutions_;
+  // The solutions met, by cell or by recorded solution: the index of each in solutions_.
+  struct Known {
+    const void* key = nullptr;
+    std::size_t index = 0;
+    bool free() const { return !key; }
+    std::uint64_t hash() const { return key_hash(key); }
+  };
+  static std::uint64_t key_hash(const void* p) {
+    return (reinterpret_cast<std::uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull >> 20;
+  }
+  OpenTable<Known> known_{16};
 };
 
 // An entry with the recorded solutions on l's path newer than `from` grafted in, or nullopt
