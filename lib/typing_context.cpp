@@ -1291,7 +1291,8 @@ class Graft {
     }
     Tm inner = head_spine(*cur, passed);
     if (failed_ || inner.same_node(*cur)) return m;
-    for (auto it = chain->rbegin(); it != chain->rend(); ++it) inner = mk_lam(*it, std::move(inner));
+    for (auto it = chain->rbegin(); it != chain->rend(); ++it)
+      inner = mk_lam(*it, std::move(inner));
     return inner;
   }
 
@@ -1437,8 +1438,7 @@ class Graft {
       if (!b) return false;
       if (b->is_placeholder()) continue;
       const Tm& a = sp[i];
-      if (!b->is_name() || !a.is_head_spine() || !a.spine().empty() || a.head() != *b)
-        return false;
+      if (!b->is_name() || !a.is_head_spine() || !a.spine().empty() || a.head() != *b) return false;
     }
     return true;
   }
