@@ -1324,7 +1324,7 @@ class Graft {
 
   // A solution as grafted: whether it may be grafted at all (its binders used bare), and
   // its term or type after the binders fed (`fed` of them), with the metavariables newer than
-  // it grafted in. The binders fed are no binders of the value: they bind nothing there.
+  // it grafted in.
   struct Solution {
     std::uint32_t depth;  // of its cell, or of the recorded solution
     const UvarRes* res;
@@ -1430,15 +1430,18 @@ class Graft {
     return names.empty() || bound_used_bare(nullptr, &res.tp, names);
   }
 
-  // Whether the arguments are the bare names of the leading binders, one for each.
+  // Whether the arguments are the bare names of the leading binders, one for each. The binders
+  // fed leave no binder in the value, but the pass's names of the value keep them (a cover),
+  // and it judges captures by those: they count as binders met.
   template <class Binders>
-  static bool fed_own(const Spine& sp, Binders&& binder_at) {
+  bool fed_own(const Spine& sp, Binders&& binder_at) {
     for (std::size_t i = 0; i < sp.size(); ++i) {
       const Id* b = binder_at(i);
       if (!b) return false;
       if (b->is_placeholder()) continue;
       const Tm& a = sp[i];
       if (!b->is_name() || !a.is_head_spine() || !a.spine().empty() || a.head() != *b) return false;
+      if (!binder_ok(*b)) return false;
     }
     return true;
   }

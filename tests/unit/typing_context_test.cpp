@@ -1128,6 +1128,22 @@ TEST(TypingContextSolve, GraftedInstantiationMatchesThePlainAlgorithm) {
     EXPECT_EQ(lib, run_shown([&] { return ds_tm(plain::instantiate(solved, m)); }));
     EXPECT_NE(lib.find("z_"), std::string::npos) << lib;
   }
+  // The pass's names of the value keep the binders that feeding a solution used up. A solution
+  // pushed solved that has one of their names is then substituted although the value lacks it,
+  // and its type without a weak form fails there.
+  {
+    Ctx c = ctx_of({reg("a", nat), reg("c", nat)});
+    c = c.push(
+        uvar("u_931", UvarSort::UvarTm, UvarRes::resolved_tm(lam("a", var("a")), arrow(nat, nat))));
+    c = c.push(uvar("u_932", UvarSort::UvarTm, UvarRes::resolved_tm(var("a"), fam(P))));
+    for (int k = 0; k < 16; ++k)
+      c = c.push(uvar("u_" + std::to_string(940 + k), UvarSort::UvarTm,
+                      UvarRes::resolved_tm(var("c"), nat)));
+    const Tm m = app(G("u_931"), {var("a")});
+    const std::string lib = run_shown([&] { return ds_tm(instantiate_metavar_tm(c, m)); });
+    EXPECT_EQ(lib, run_shown([&] { return ds_tm(plain::instantiate(c, m)); }));
+    EXPECT_EQ(lib.rfind("fails: ast46", 0), 0u) << lib;
+  }
   int mismatches = 0;
   for (unsigned seed = 0; seed < 2000 && mismatches < 5; ++seed) {
     RandomSolutions g(seed);
@@ -1138,7 +1154,6 @@ TEST(TypingContextSolve, GraftedInstantiationMatchesThePlainAlgorithm) {
       // are recorded; or entries of a context pushed solved.
       if (!record) {
         g.metas.push_back("u_" + std::to_string(910 + k));
-        c = c.push(uvar(g.metas.back(), UvarSort::UvarTm));
         continue;
       }
       auto [next, u] = new_metavar_tm(c, k % 3 == 0 ? arrow(nat, nat) : nat);
@@ -1154,13 +1169,15 @@ TEST(TypingContextSolve, GraftedInstantiationMatchesThePlainAlgorithm) {
     };
     // Recorded solutions are read into the entries as rebuilding every entry would leave them,
     // names drawn included. A solution the context refuses leaves the metavariable unsolved.
+    // Pushed solved: one cell each, oldest first.
     Ctx rebuilt = c;
+    std::vector<UvarRes> pushed(RandomSolutions::kMetas, UvarRes::unresolved());
     for (int k : {3, 17, 0, 8, 12, 5, 19, 1, 14, 9, 6, 11, 2, 15, 18, 4, 10, 7, 16, 13}) {
       if (g.pick(6) == 0) continue;  // left unsolved
       const UvarRes r = g.solution(k);
       const std::string u = g.meta(k);
       if (!record) {
-        c = c.push(uvar(u, UvarSort::UvarTm, r));
+        pushed[k] = r;
         continue;
       }
       const std::string lib = run_shown([&] {
@@ -1173,6 +1190,9 @@ TEST(TypingContextSolve, GraftedInstantiationMatchesThePlainAlgorithm) {
       });
       check("solve " + u, lib, ref);
     }
+    if (!record)
+      for (int k = 0; k < RandomSolutions::kMetas; ++k)
+        c = c.push(uvar(g.meta(k), UvarSort::UvarTm, pushed[k]));
     g.value = true;
     const Tp t = g.tp(3);
     const Tm m = g.tm(3);
