@@ -1177,30 +1177,43 @@ namespace {
 
 // The type after the leading binders of s that sp feeds, when feeding it the names of those
 // binders gives that type back unchanged: each argument is the bare name of its binder (or
-// the binder is the placeholder, which takes anything), every domain fed has a weak type, and
-// s applies none of the names to arguments nor uses one as a family head. Each step then
+// the binder is the placeholder, which takes anything), and s uses its own binders bare
+// (uses_own_binders_bare). Each step then
 // substitutes a name for itself, which stops at a binder of that name, renames nothing (no
 // other binder can capture the name) and expands nothing: the same type, with no name drawn
 // and no failure. Null otherwise, and the arguments are fed one by one.
 const Tp* fed_own_binders(const Spine& sp, const Tp& s) {
-  Borrowed<Id> borrowed;
-  std::vector<Id>& names = *borrowed;
   const Tp* cur = &s;
   for (const Tm& arg : sp) {
     if (!cur->is_pi()) return nullptr;
     const Id& b = cur->binder();
-    if (!b.is_placeholder()) {
-      if (!b.is_name() || !arg.is_head_spine() || !arg.spine().empty() || arg.head() != b)
-        return nullptr;
-      names.push_back(b);
-    }
-    if (!weak_ok(cur->domain())) return nullptr;
+    if (!b.is_placeholder() &&
+        (!b.is_name() || !arg.is_head_spine() || !arg.spine().empty() || arg.head() != b))
+      return nullptr;
     cur = &cur->pi_body();
   }
-  return names.empty() || bound_used_bare(nullptr, &s, names) ? cur : nullptr;
+  return sp.empty() || uses_own_binders_bare(s) ? cur : nullptr;
 }
 
 }  // namespace
+
+bool uses_own_binders_bare(const Tp& s) {
+  Borrowed<Id> borrowed;
+  std::vector<Id>& names = *borrowed;
+  for (const Tp* p = &s; p->is_pi(); p = &p->pi_body()) {
+    if (!weak_ok(p->domain())) return false;
+    if (!p->binder().is_placeholder()) names.push_back(p->binder());
+  }
+  return names.empty() || bound_used_bare(nullptr, &s, names);
+}
+
+bool uses_own_binders_bare(const Tm& m) {
+  Borrowed<Id> borrowed;
+  std::vector<Id>& names = *borrowed;
+  for (const Tm* p = &m; p->is_lam(); p = &p->body())
+    if (!p->binder().is_placeholder()) names.push_back(p->binder());
+  return names.empty() || bound_used_bare(&m, nullptr, names);
+}
 
 Tp h_sub_feed_spine_tp(const Spine& sp, const Tp& s) {
   stack_guard();

@@ -67,6 +67,11 @@ bool weak_ok(const Tp& t);
 // Whether no term or type below applies one of the identifiers `bound` to arguments or uses
 // one as a family head. A walk of its own: solutions can be deep.
 bool bound_used_bare(const Tm* m, const Tp* t, const std::vector<Id>& bound);
+// Whether every domain of the leading Pi types of s has a weak type and s uses the names of
+// their binders bare (bound_used_bare); for a term, the names of its leading lambdas. Feeding
+// such a type or term the names of its first k binders then gives it back after them.
+bool uses_own_binders_bare(const Tp& s);
+bool uses_own_binders_bare(const Tm& m);
 
 // ----- Skipping and sharing work that a substitution would repeat -----
 

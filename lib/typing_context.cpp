@@ -901,18 +901,21 @@ const EntryVersion& version_at(const EntryBox& b, Solved* l) {
   return materialize(b, l);
 }
 
-// Whether a CtxUvar entry holds a solution as of solution l: as pushed, or through a recorded
-// solution of its text between the push and l. Reads no value.
-// The recorded solution of text u on the path of solution l that is newer than `after` (null:
+// The recorded solution of text u on the path of solution l that is deeper than `after` (0:
 // any), or null.
-const Solved* recorded_after(Sym u, const Solved* after, const Solved* l) {
+const Solved* recorded_after(Sym u, std::uint32_t after, const Solved* l) {
   const std::uint32_t n = GenNumbers::find(u);
   if (n == GenNumbers::kNone) return nullptr;
   for (const Solved* s = GenNumbers::row(n).solutions; s; s = s->older_same)
-    if ((!after || s->depth > after->depth) && on_path(l, s)) return s;
+    if (s->depth > after && on_path(l, s)) return s;
   return nullptr;
 }
+const Solved* recorded_after(Sym u, const Solved* after, const Solved* l) {
+  return recorded_after(u, after ? after->depth : 0, l);
+}
 
+// Whether a CtxUvar entry holds a solution as of solution l: as pushed, or through a recorded
+// solution of its text between the push and l. Reads no value.
 bool solved_at(const EntryBox& b, Solved* l) {
   const EntryVersion& v = b.newest();
   if (v.checked.get() == l) return v.entry.res.is_resolved();
@@ -949,6 +952,13 @@ int uvar_cells_in(const Ctx& ctx, Sym u, CtxCell*& newest) {
   return count;
 }
 
+// How many Pi types lead t: the most arguments a term of that type can be fed.
+std::size_t leading_pis(const Tp& t) {
+  std::size_t n = 0;
+  for (const Tp* p = &t; p->is_pi(); p = &p->pi_body()) ++n;
+  return n;
+}
+
 // Whether substituting res for Gen u into any entry alive now, at any later time, renames no
 // binder, draws no name and cannot fail, so that the solution may be recorded and taken in by
 // the entries when they are read, with the very values that substituting it at once would
@@ -981,9 +991,7 @@ bool takes_in_lazily(const UvarRes& res, Sym u, const TermNames& names) {
   if (res.kind == UvarRes::Kind::ResolvedTm) {
     if (row.uses & GenRow::kFamilyHead) return false;
     if (!weak_ok(res.tp)) return false;
-    std::size_t arrows = 0;
-    for (const Tp* p = &res.tp; p->is_pi(); p = &p->pi_body()) ++arrows;
-    if (arrows < row.args_len) return false;
+    if (leading_pis(res.tp) < row.args_len) return false;
     const Tm* m = &res.tm;
     for (; m->is_lam(); m = &m->body()) binders.push_back(m->binder());
     return fed_bare(&res.tm, nullptr);
@@ -1329,6 +1337,7 @@ class Graft {
     std::uint32_t depth;  // of its cell, or of the recorded solution
     const UvarRes* res;
     bool pure;
+    std::size_t arrows;  // the Pi types leading a term solution's type: the most it can be fed
     std::size_t fed = 0;
     std::optional<Tm> tm;
     std::optional<Tp> tp;
@@ -1386,48 +1395,29 @@ class Graft {
     StandingSolution standing = l_ ? standing_solution(*ctx_, c) : StandingSolution{};
     const UvarRes& res = standing.res ? *standing.res : entry_at(c, l_).res;
     if (!res.is_resolved()) {
-      solutions_->push_back({c->depth, nullptr, false, 0, {}, {}});
+      solutions_->push_back({c->depth, nullptr, false, 0, 0, {}, {}});
       return 0;
     }
-    const bool pure = res.kind == UvarRes::Kind::ResolvedTm ? pure_tm(res) : pure_tp(res);
-    solutions_->push_back({c->depth, &res, pure, 0, {}, {}});
+    const bool pure = res.kind == UvarRes::Kind::ResolvedTm
+                          ? weak_ok(res.tp) && uses_own_binders_bare(res.tm)
+                          : uses_own_binders_bare(res.tp);
+    solutions_->push_back({c->depth, &res, pure, leading_pis(res.tp), 0, {}, {}});
     return solutions_->size();
   }
 
   // The recorded solution of u on l's path newer than depth `passed`, or null. It was taken
   // for one that may be grafted when it was recorded.
   std::size_t recorded(Sym u, std::uint32_t passed) {
-    const std::uint32_t n = GenNumbers::find(u);
-    if (n == GenNumbers::kNone) return 0;
-    const Solved* found = nullptr;
-    for (const Solved* s = GenNumbers::row(n).solutions; s && !found; s = s->older_same)
-      if (s->depth > passed && on_path(l_, s)) found = s;
+    const Solved* found = recorded_after(u, passed, l_);
     if (!found) return 0;
     auto [slot, known] =
         known_.insert(key_hash(found), [&](const Known& k) { return k.key == found; });
     if (!known) {
       slot = {found, solutions_->size()};
-      solutions_->push_back({found->depth, &found->res, true, 0, {}, {}});
+      solutions_->push_back(
+          {found->depth, &found->res, true, leading_pis(found->res.tp), 0, {}, {}});
     }
     return slot.index + 1;
-  }
-
-  static bool pure_tm(const UvarRes& res) {
-    if (!weak_ok(res.tp)) return false;
-    Borrowed<Id> borrowed;
-    std::vector<Id>& names = *borrowed;
-    for (const Tm* m = &res.tm; m->is_lam(); m = &m->body())
-      if (!m->binder().is_placeholder()) names.push_back(m->binder());
-    return names.empty() || bound_used_bare(&res.tm, nullptr, names);
-  }
-  static bool pure_tp(const UvarRes& res) {
-    Borrowed<Id> borrowed;
-    std::vector<Id>& names = *borrowed;
-    for (const Tp* p = &res.tp; p->is_pi(); p = &p->pi_body()) {
-      if (!weak_ok(p->domain())) return false;
-      if (!p->binder().is_placeholder()) names.push_back(p->binder());
-    }
-    return names.empty() || bound_used_bare(nullptr, &res.tp, names);
   }
 
   // Whether the arguments are the bare names of the leading binders, one for each. The binders
@@ -1481,8 +1471,6 @@ class Graft {
     }
     if (!s) return sp.same_node(hs.spine()) ? hs : mk_head_spine(h, sp);
     const UvarRes& res = *s->res;
-    std::size_t arrows = 0;
-    for (const Tp* p = &res.tp; p->is_pi(); p = &p->pi_body()) ++arrows;
     const Tm* body = &res.tm;
     auto binder_at = [&](std::size_t) -> const Id* {
       if (!body->is_lam()) return nullptr;
@@ -1490,7 +1478,7 @@ class Graft {
       body = &body->body();
       return b;
     };
-    if (!s->pure || sp.size() > arrows || !fed_own(sp, binder_at)) {
+    if (!s->pure || sp.size() > s->arrows || !fed_own(sp, binder_at)) {
       failed_ = true;
       return hs;
     }
