@@ -442,6 +442,9 @@ struct TpNode : Node {
   TpNode(TpKind k, Id i, std::uint64_t h, Deleter d) : Node(d), kind(k), id(i), heads(h) {}
   TpKind kind;
   bool gens = false;
+  // Found once that the type uses its own leading binders bare (uses_own_binders_bare), a
+  // fact of its structure alone; false only means not known. In the padding, as `gens`.
+  mutable bool own_binders_bare = false;
   Id id;  // Pi binder or family head
   std::uint64_t heads;
 };

@@ -528,9 +528,11 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
   Gathered& in = gathered();
   const std::size_t gens0 = in.gens.size(), names0 = in.names.size(), binders0 = in.binders.size();
   std::size_t visits = 0;
+  // A head met again right after itself (the domains of a long Pi chain) is listed once.
   auto head = [&](const Id& h) {
-    if (h.is_gen()) in.gens.push_back(h.sym());
-    if (h.is_name() && h.sym().scope() == 0) in.names.push_back(h.sym());
+    if (h.is_gen() && (in.gens.empty() || in.gens.back() != h.sym())) in.gens.push_back(h.sym());
+    if (h.is_name() && h.sym().scope() == 0 && (in.names.empty() || in.names.back() != h.sym()))
+      in.names.push_back(h.sym());
   };
   // Every binder counts for capture (a Gen one too, which no real term has); only a Name one
   // hides Name heads beneath it.
@@ -591,8 +593,29 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
           // The domain lies outside the binder's scope.
           bind(t.binder(), todo);
           todo.push_back(W::tp(t.pi_body()));
-          if (t.binder().is_name()) todo.push_back({W::Op::Bind, &t.binder()});
-          todo.push_back(W::tp(t.domain()));
+          const Tp& d = t.domain();
+          if (!d.is_family_app() || !d.spine().empty()) {
+            if (t.binder().is_name()) todo.push_back({W::Op::Bind, &t.binder()});
+            todo.push_back(W::tp(d));
+            break;
+          }
+          // A bare family domain (the long Pi chains of a metavariable over the variables in
+          // scope), then the binder's scope, taken at once: each still counts as the visit
+          // it would be when taken from the queue.
+          if (++visits > kTreeBudget) {
+            complete = false;
+            break;
+          }
+          head(d.head());
+          if (t.binder().is_name()) {
+            if (++visits > kTreeBudget) {
+              complete = false;
+              break;
+            }
+            const Sym y = t.binder().sym();
+            ++y.scope();
+            bound.push_back(y);
+          }
         } else if (t.is_family_app()) {
           head(t.head());
           args(t.spine());
@@ -731,7 +754,8 @@ Rc<Texts> unite_texts(const Rc<Texts>& a, const Rc<Texts>& b) {
 // The sorted texts without repeats, or null for none.
 Rc<Texts> texts_of(std::vector<Sym>& v) {
   if (v.empty()) return Rc<Texts>();
-  std::sort(v.begin(), v.end());
+  // Texts interned one after the other often come in their order already.
+  if (!std::is_sorted(v.begin(), v.end())) std::sort(v.begin(), v.end());
   v.erase(std::unique(v.begin(), v.end()), v.end());
   auto* t = new Texts();
   t->items = std::move(v);
@@ -859,6 +883,19 @@ TermNames TermNames::after_substitution(const TermNames& target, const TermNames
     out.binders_bloom_ |= bloom_of(t.get());
     out.binders_ = unite_texts(out.binders_, t);
   }
+  return out;
+}
+
+TermNames TermNames::sealed_copy() const {
+  assert(!in_);
+  TermNames out;
+  out.gens_ = gens_;
+  out.names_ = names_;
+  out.binders_ = binders_;
+  out.gens_bloom_ = gens_bloom_;
+  out.names_bloom_ = names_bloom_;
+  out.binders_bloom_ = binders_bloom_;
+  out.exact_ = exact_;
   return out;
 }
 
@@ -1198,13 +1235,19 @@ const Tp* fed_own_binders(const Spine& sp, const Tp& s) {
 }  // namespace
 
 bool uses_own_binders_bare(const Tp& s) {
+  // A true answer depends on the structure alone and is kept on the node: a solution's type is
+  // asked again by every instantiation that meets it. A false one may come of a scope count
+  // that another walk left raised, and is worked out again.
+  if (s.node()->own_binders_bare) return true;
   Borrowed<Id> borrowed;
   std::vector<Id>& names = *borrowed;
   for (const Tp* p = &s; p->is_pi(); p = &p->pi_body()) {
     if (!weak_ok(p->domain())) return false;
     if (!p->binder().is_placeholder()) names.push_back(p->binder());
   }
-  return names.empty() || bound_used_bare(nullptr, &s, names);
+  const bool bare = names.empty() || bound_used_bare(nullptr, &s, names);
+  if (bare) s.node()->own_binders_bare = true;
+  return bare;
 }
 
 bool uses_own_binders_bare(const Tm& m) {

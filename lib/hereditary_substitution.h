@@ -115,6 +115,8 @@ class TermNames {
   // A cover serves every query above but may find more.
   static TermNames after_substitution(const TermNames& target, const TermNames& solution,
                                       const std::vector<std::uint64_t>& drawn);
+  // The same names, sharing the sets; only of sealed names.
+  TermNames sealed_copy() const;
 
   // The Gen heads as a bit set over dense numbers that the run gives the texts of Gen heads in
   // the order first sealed, from the word first_word on: the Gens of one declaration are

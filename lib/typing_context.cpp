@@ -1113,9 +1113,12 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
     sharing = false;
     Rc<EntryBox> changed(new EntryBox(with(e, std::move(n)), log));
     // The names of the rewritten entry, from the old ones: no walk of the result. The own
-    // entry, which now holds the solution and its type, is walked when first asked.
+    // entry now holds the solution: a type solution is all that its names come of, so they
+    // are the solution's, walked above; a term solution's type is walked when first asked.
     if (judge_by_names && !own)
       changed->first.names = TermNames::after_substitution(entry_names(v), sol, drawn->z_numbers());
+    else if (judge_by_names && res.kind == UvarRes::Kind::ResolvedTp)
+      changed->first.names = sol.sealed_copy();
     out = CtxAccess::push(out, std::move(changed));
   }
   if (!found) fail("tcc158: resolution of univar not present in context");

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "borrowed.h"
 #include "failure.h"
 #include "flags.h"
 #include "hereditary_substitution.h"
@@ -1079,10 +1080,27 @@ bool contains_duplicate(const std::vector<Id>& l) {
         if (l[i] == l[j]) return true;
     return false;
   }
-  std::unordered_set<Id, IdHash> seen;
+  // Long patterns are those of metavariables over every variable in scope: names, each
+  // marked on its text's scope count, which no walk holds raised while unification runs
+  // (a raised one sends the list to the sort below).
+  bool marks_free = true;
   for (const Id& x : l)
-    if (!seen.insert(x).second) return true;
-  return false;
+    if (!x.is_name() || x.sym().scope() != 0) {
+      marks_free = false;
+      break;
+    }
+  if (marks_free) {
+    std::size_t marked = 0;
+    while (marked < l.size() && l[marked].sym().scope() == 0) l[marked++].sym().scope() = 1;
+    for (std::size_t i = 0; i < marked; ++i) l[i].sym().scope() = 0;
+    return marked < l.size();
+  }
+  // Sorted, equal identifiers lie side by side.
+  Borrowed<Id> borrowed;
+  std::vector<Id>& sorted = *borrowed;
+  sorted.assign(l.begin(), l.end());
+  std::sort(sorted.begin(), sorted.end(), [](const Id& a, const Id& b) { return id_less(a, b); });
+  return std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
 }
 
 std::vector<Id> find_common_pattern(bool same, const std::vector<Id>& p1,

@@ -1085,6 +1085,21 @@ TEST(HSub, NamesWalkTheTreeUpToItsBudget) {
     EXPECT_TRUE(t.has_gen(Sym::intern("u_9"))) << n;
     EXPECT_EQ(t.has_free_name(Sym::intern("a")), n != 65532) << n;
   }
+  // A Pi chain over bare domains, the shape of a metavariable's type over the variables in
+  // scope: each binder costs four visits (itself, its domain, entering and leaving its scope).
+  for (const std::size_t extra : {std::size_t{3}, std::size_t{4}}) {
+    std::vector<Tm> args(extra, mk_var(Id::name("a")));
+    args.front() = mk_var(Id::gen("u_9"));
+    Tp t = mk_family_app(Id::name("F"), Spine(args));
+    for (int i = 0; i < 16383; ++i) t = mk_pi(Id::name("a"), mk_family_app(Id::name("nat")), t);
+    TermNames names;
+    names.add(t);
+    names.seal();
+    EXPECT_EQ(names.exact(), extra == 3) << extra;
+    EXPECT_TRUE(names.has_gen(Sym::intern("u_9"))) << extra;
+    EXPECT_TRUE(names.has_free_name(Sym::intern("nat"))) << extra;
+    EXPECT_EQ(names.has_free_name(Sym::intern("a")), extra != 3) << extra;
+  }
 }
 
 // Whenever the names say that substituting a solution for the metavariable leaves a target

@@ -262,6 +262,18 @@ TEST_F(Unif, ListHelpers) {
   L dup = many;
   dup.push_back(many[7]);
   EXPECT_TRUE(contains_duplicate(dup));
+  // The marks that find a repeated name are all taken off again, found or not.
+  for (const Id& x : dup) EXPECT_EQ(x.sym().scope(), 0u) << x.text();
+  // A Gen, or a text whose scope count another walk holds raised, takes the sorting way.
+  L gens = many;
+  gens.push_back(Id::gen(many[3].sym()));  // the text of a Name, as a Gen: no repeat
+  EXPECT_FALSE(contains_duplicate(gens));
+  gens.push_back(Id::gen(many[3].sym()));
+  EXPECT_TRUE(contains_duplicate(gens));
+  ++many[5].sym().scope();
+  EXPECT_FALSE(contains_duplicate(many));
+  EXPECT_TRUE(contains_duplicate(dup));
+  --many[5].sym().scope();
   EXPECT_EQ(find_common_pattern(false, many, shifted), L(many.begin() + 20, many.end()));
   EXPECT_TRUE(is_sublist(L(many.begin() + 20, many.end()), shifted));
   EXPECT_FALSE(is_sublist(many, shifted));
