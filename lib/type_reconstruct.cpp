@@ -29,9 +29,6 @@ decltype(auto) with_judgement_line(const Ctx& ctx, What&& what, Body&& body) {
       body);
 }
 
-// eta_expand of the bare variable x at the weak type of its type t.
-Tm eta_var(const Id& x, const Tp& t) { return eta_expand(mk_var(x), to_weak(t)); }
-
 bool is_sort(const Tp& t) { return t.is_type() || t.is_cotype(); }
 
 // ----- Feeding a spine -----
@@ -466,7 +463,7 @@ std::pair<Ctx, Tp> tr_type_cotype_cases(const Tp& a, const Ctx& ctx, const SigPa
     // An omitted type: a type metavariable over every variable in scope, oldest first.
     auto [ctx1, u] = new_metavar_tp(ctx);
     std::vector<Tm> args;
-    for (const auto& [x, t] : collect_all_vars(ctx1)) args.push_back(eta_var(x, t));
+    for (const VarInScope& v : vars_in_scope(ctx1)) args.push_back(var_term(v));
     return {ctx1, mk_family_app(Id::gen(u), Spine(std::move(args)))};
   }
   auto [ctx1, a1, k] = tr_synth_kind(a, ctx, sig);
@@ -505,10 +502,10 @@ std::tuple<Ctx, Tm, Tp> tr_check_type_cases(const Tm& m, const Tp& a, const Ctx&
     std::vector<Id> pv = check_spine_is_pattern(ctx, sp, sig);
     std::vector<Id> vars;
     std::vector<Tm> args;
-    for (const auto& [x, t] : collect_all_vars(ctx)) {
-      if (std::find(pv.begin(), pv.end(), x) != pv.end()) continue;
-      vars.push_back(x);
-      args.push_back(eta_var(x, t));
+    for (const VarInScope& v : vars_in_scope(ctx)) {
+      if (std::find(pv.begin(), pv.end(), v.id) != pv.end()) continue;
+      vars.push_back(v.id);
+      args.push_back(var_term(v));
     }
     vars.insert(vars.end(), pv.begin(), pv.end());
     Tp b = abstract_over_tp(ctx, vars, a, sig);

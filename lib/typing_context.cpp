@@ -103,6 +103,8 @@ bool on_path(const Solved* l, const Solved* a) {
 struct EntryVersion {
   EntryVersion(CtxEntry&& e, const Rc<Node>& a) : entry(std::move(e)), at(a), checked(a) {}
   mutable std::optional<TermNames> names;
+  // The variable of a binding at a type that is no Pi type, as a term (var_term).
+  mutable Tm var_term;
   const CtxEntry entry;
   const Rc<Node> at;
   mutable Rc<Node> checked;
@@ -443,7 +445,12 @@ CtxCell* at_depth(CtxCell* c, std::uint32_t d) {
 // The newest binding whose text is s, or null. Lookups compare texts only: a Name finds a
 // metavariable's type entry and a Gen finds a bound variable. A text that no live cell binds
 // is not looked for, and the walk stops at the first cell below which no binding can have it.
-const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
+//
+// `finger`, when given, is a cell of this context known to lie in it (or null): a cell below it
+// is reached from it rather than from the top, and a cell found becomes the finger. A run of
+// lookups that goes from newer bindings to older ones, as abstraction over the variables in
+// scope does, takes a few steps each.
+const CtxEntry* find_binding(const Ctx& ctx, Sym s, CtxCell** finger = nullptr) {
   const TextBindings* row = bindings.find(s);
   if (!row || row->live == 0) return nullptr;
   // The live cells that bind s, newest first. Every cell above another in a list was made
@@ -454,9 +461,15 @@ const CtxEntry* find_binding(const Ctx& ctx, Sym s) {
   if (!top) return nullptr;
   Solved* l = CtxAccess::log(ctx);
   int asked = 0;
-  for (const CtxCell* c = row->newest; c; c = c->older_same) {
+  for (CtxCell* c = row->newest; c; c = c->older_same) {
     if (++asked > kAsk) break;
-    if (top->depth >= c->depth && at_depth(top, c->depth) == c) return &entry_at(c, l);
+    if (top->depth >= c->depth) {
+      CtxCell* from = finger && *finger && (*finger)->depth >= c->depth ? *finger : top;
+      if (at_depth(from, c->depth) == c) {
+        if (finger) *finger = c;
+        return &entry_at(c, l);
+      }
+    }
     if (!c->older_same) return nullptr;
   }
   const std::uint64_t bit = s.bloom();
@@ -487,12 +500,22 @@ std::uint32_t live_bindings(Sym s) {
   return row ? row->live : 0;
 }
 
-std::optional<Lookup> find_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
-  if (const CtxEntry* e = find_binding(ctx, x.sym())) {
+namespace {
+
+// find_id, through find_binding's finger.
+std::optional<Lookup> find_id_near(const Ctx& ctx, const Id& x, const SigPair& sig,
+                                   CtxCell** finger) {
+  if (const CtxEntry* e = find_binding(ctx, x.sym(), finger)) {
     if (e->kind == EntryKind::CtxFree) return Lookup{e->tp, LookupKind::IdFree, 0, Tm()};
     return Lookup{e->tp, e->id.is_gen() ? LookupKind::IdUvar : LookupKind::IdRegular, 0, Tm()};
   }
   return find_id_sig_local(x.sym(), sig);
+}
+
+}  // namespace
+
+std::optional<Lookup> find_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
+  return find_id_near(ctx, x, sig, nullptr);
 }
 
 std::optional<Lookup> find_id_sig_local(const Sym& s, const SigPair& sig) {
@@ -584,44 +607,60 @@ Resolved resolve_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
   // variable met before it.
   auto [ctx1, u] = new_metavar_tp(ctx);
   std::vector<Tm> args;
-  for (const auto& [v, b] : collect_all_free_vars(ctx1))
-    args.push_back(eta_expand(mk_var(v), to_weak(b)));
+  for (const VarInScope& v : free_vars_in_scope(ctx1)) args.push_back(var_term(v));
   Tp t = mk_family_app(Id::gen(u), Spine(std::move(args)));
   return Resolved{ctx1.push(CtxEntry::free(x.sym(), t)), x, Lookup{t, LookupKind::IdFree, 0, Tm()}};
 }
 
-std::vector<std::pair<Id, Tp>> collect_all_vars(const Ctx& ctx) {
-  std::vector<std::pair<Id, Tp>> out;
+namespace {
+
+// The variables on one of a cell's chains (`var` or `free`), oldest first.
+std::vector<VarInScope> vars_on(const Ctx& ctx, CtxCell* CtxCell::*chain) {
+  std::vector<VarInScope> out;
   Solved* l = CtxAccess::log(ctx);
-  for (CtxCell* c = CtxAccess::top(ctx) ? CtxAccess::top(ctx)->var : nullptr; c;
-       c = c->next ? c->next->var : nullptr) {
-    const CtxEntry& e = entry_at(c, l);
-    if (e.kind == EntryKind::CtxFree)
-      out.emplace_back(Id::name(e.text), e.tp);
-    else
-      out.emplace_back(e.id, e.tp);
+  CtxCell* top = CtxAccess::top(ctx);
+  for (CtxCell* c = top ? top->*chain : nullptr; c; c = c->next ? c->next.get()->*chain : nullptr) {
+    const EntryVersion& v = version_at(*c->box.get(), l);
+    const CtxEntry& e = v.entry;
+    out.push_back({e.kind == EntryKind::CtxFree ? Id::name(e.text) : e.id, e.tp, &v});
   }
   std::reverse(out.begin(), out.end());
   return out;
 }
 
-std::vector<std::pair<Id, Tp>> collect_all_free_vars(const Ctx& ctx) {
+std::vector<std::pair<Id, Tp>> pairs_of(std::vector<VarInScope> vars) {
   std::vector<std::pair<Id, Tp>> out;
-  Solved* l = CtxAccess::log(ctx);
-  CtxCell* c = CtxAccess::top(ctx) ? CtxAccess::top(ctx)->free : nullptr;
-  for (; c; c = c->next ? c->next->free : nullptr) {
-    const CtxEntry& e = entry_at(c, l);
-    out.emplace_back(Id::name(e.text), e.tp);
-  }
-  std::reverse(out.begin(), out.end());
+  out.reserve(vars.size());
+  for (VarInScope& v : vars) out.emplace_back(v.id, std::move(v.tp));
   return out;
+}
+
+}  // namespace
+
+std::vector<VarInScope> vars_in_scope(const Ctx& ctx) { return vars_on(ctx, &CtxCell::var); }
+std::vector<VarInScope> free_vars_in_scope(const Ctx& ctx) { return vars_on(ctx, &CtxCell::free); }
+std::vector<std::pair<Id, Tp>> collect_all_vars(const Ctx& ctx) {
+  return pairs_of(vars_in_scope(ctx));
+}
+std::vector<std::pair<Id, Tp>> collect_all_free_vars(const Ctx& ctx) {
+  return pairs_of(free_vars_in_scope(ctx));
+}
+
+Tm var_term(const VarInScope& v) {
+  if (v.version->var_term.node()) return v.version->var_term;
+  const WeakTp w = to_weak(v.tp);
+  Tm t = eta_expand(mk_var(v.id), w);
+  // An arrow's expansion draws fresh binders, which every expansion must draw again.
+  if (!w.is_arrow()) v.version->var_term = t;
+  return t;
 }
 
 Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, const SigPair& sig) {
   // Innermost binder first, so the last unfit variable decides the failure.
   Tp out = b;
+  CtxCell* finger = nullptr;
   for (auto it = vars.rbegin(); it != vars.rend(); ++it) {
-    auto r = find_id(ctx, *it, sig);
+    auto r = find_id_near(ctx, *it, sig, &finger);
     if (!r) fail("tcc97: name not found in context");
     if (r->kind != LookupKind::IdRegular && r->kind != LookupKind::IdFree)
       fail("tcc96: cannot abstract over non-bound variables");
@@ -1368,6 +1407,12 @@ class Graft {
   };
 
   Spine spine(const Spine& sp, std::uint32_t passed) {
+    // Bare heads that are no metavariables, as a metavariable over the variables in scope is
+    // applied to: each would come back as it is, with no binder to look at.
+    if (std::all_of(sp.begin(), sp.end(), [](const Tm& a) {
+          return a.is_head_spine() && a.spine().empty() && !a.head().is_gen();
+        }))
+      return sp;
     std::vector<Tm> out;
     bool changed = false;
     for (std::size_t i = 0; i < sp.size(); ++i) {
@@ -1757,6 +1802,8 @@ std::pair<Ctx, std::vector<std::string>> new_metavars_tm(const Ctx& ctx, const T
                                                          const Spine& sp,
                                                          const std::vector<Id>& vars,
                                                          const SigPair& sig) {
+  // A family or constant without arguments, the most common case, needs no spine.
+  if (sp.empty()) return {ctx, {}};
   std::vector<Tm> var_terms;
   for (const Id& v : vars) var_terms.push_back(mk_var(v));
   const Spine applied(std::move(var_terms));

@@ -255,6 +255,21 @@ Resolved resolve_id(const Ctx& ctx, const Id& x, const SigPair& sig);
 std::vector<std::pair<Id, Tp>> collect_all_vars(const Ctx& ctx);
 std::vector<std::pair<Id, Tp>> collect_all_free_vars(const Ctx& ctx);
 
+// The same with the version of each variable's entry as the context reads it, valid while the
+// context lives, which keeps the variable's term (var_term) once made.
+struct EntryVersion;
+struct VarInScope {
+  Id id;
+  Tp tp;
+  const EntryVersion* version;
+};
+std::vector<VarInScope> vars_in_scope(const Ctx& ctx);
+std::vector<VarInScope> free_vars_in_scope(const Ctx& ctx);
+// The variable eta-expanded at its type, eta_expand(mk_var(v.id), to_weak(v.tp)), as a
+// metavariable over the variables in scope is applied to it. At a type that is no Pi type that
+// is the bare variable, which its entry keeps: the applications of one check share it.
+Tm var_term(const VarInScope& v);
+
 // Pi over the variables, the first outermost, each typed as find_id finds it. Fails "tcc97: name
 // not found in context" or "tcc96: cannot abstract over non-bound variables" (bound and free
 // variables only); the innermost binder is built first, so the last unfit variable decides.

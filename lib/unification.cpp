@@ -44,6 +44,16 @@ Spine bare(const std::vector<Id>& vars) {
   return Spine(std::move(items));
 }
 
+// bare(vars) for the variables of the pattern sp: sp itself when each of its arguments is its
+// variable already, bare (no eta-expansion to contract), as a metavariable over every variable
+// in scope is mostly applied.
+Spine bare_of_pattern(const Spine& sp, const std::vector<Id>& vars) {
+  for (std::size_t i = 0; i < sp.size(); ++i)
+    if (!sp[i].is_head_spine() || !sp[i].spine().empty() || sp[i].head() != vars[i])
+      return bare(vars);
+  return sp;
+}
+
 // to_weak(t), answered at once for the common family application with a rigid head.
 WeakTp weak(const Tp& t) {
   if (t.is_family_app() && t.head().is_name()) return mk_wbase();
@@ -751,7 +761,7 @@ Ctx unify_tm_flex_rigid(const Ctx& ctx, const Tm& m, const Tm& n, const Tp& a,
   }
   // Imitation: h2 applied to one new metavariable per argument, each over the pattern.
   auto [ctx1, ws] = new_metavars_tm(ctx, l2.type, n.spine(), p1, sig);
-  const Spine applied = bare(p1);
+  const Spine applied = ws.empty() ? Spine() : bare(p1);
   std::vector<Tm> args;
   args.reserve(ws.size());
   for (const std::string& w : ws) args.push_back(mk_head_spine(Id::gen(w), applied));
@@ -873,7 +883,7 @@ Ctx unify_tp_flex_rigid(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair&
   const std::vector<Id> p1 = check_spine_is_pattern(ctx, a.spine(), sig);
   const Lookup k2 = lookup_id(ctx, h2, sig);
   auto [ctx1, ws] = new_metavars_tm(ctx, k2.type, b.spine(), p1, sig);
-  const Spine applied = bare(p1);
+  const Spine applied = ws.empty() ? Spine() : bare_of_pattern(a.spine(), p1);
   std::vector<Tm> args;
   args.reserve(ws.size());
   for (const std::string& w : ws) args.push_back(mk_head_spine(Id::gen(w), applied));
@@ -1198,7 +1208,26 @@ Ctx process_unifications(const Ctx& ctx, const SigPair& sig) {
   return drain_all([&] { return ctx; }, sig);
 }
 
+namespace {
+
+// Whether unifying a with b, queued in ctx, is the one equation drained and succeeds at once
+// with ctx as it is: one family without arguments on both sides (as most variables' types
+// are), whose kind takes none, and nothing else queued. The queue would take the equation off
+// again, compare the heads, look the family up and compare the empty spines; no name is drawn.
+bool same_bare_family(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
+  if (!a.is_family_app() || !b.is_family_app() || !a.spine().empty() || !b.spine().empty())
+    return false;
+  if (!a.head().is_name() || !b.head().is_name() || a.head().sym() != b.head().sym()) return false;
+  if (ctx.newest_equation()) return false;
+  const std::optional<Lookup> k = find_id(ctx, a.head(), sig);
+  return k && k->kind != LookupKind::IdRecConstant &&
+         !(k->kind == LookupKind::IdConstant && k->count != 0) && !k->type.is_pi();
+}
+
+}  // namespace
+
 std::pair<Ctx, Tp> request_unify_tp(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
+  if (same_bare_family(ctx, a, b, sig)) return {ctx, instantiate_metavar_tp(ctx, a)};
   // The caller may have computed a or b before checking a term solved metavariables in them;
   // queueing them stale would solve those metavariables a second time.
   const Tp a1 = refresh(ctx, a);

@@ -416,6 +416,34 @@ TEST(TypingContextScope, CollectVars) {
   EXPECT_EQ(frees, want_free);
 }
 
+// The terms that a metavariable over the variables in scope is applied to: each variable
+// eta-expanded at its type. At a type that is no Pi type that is one node, built once for its
+// entry; an arrow's expansion draws its binders anew each time, as every expansion does.
+TEST(TypingContextScope, VarTerms) {
+  Ctx c = ctx_of({reg("f", mk_arrow(nat, nat)), free_var("X", nat), reg("x", fam("a"))});
+  const auto vars = vars_in_scope(c);
+  const auto pairs = collect_all_vars(c);
+  ASSERT_EQ(vars.size(), pairs.size());
+  for (std::size_t i = 0; i < vars.size(); ++i) {
+    EXPECT_EQ(vars[i].id, pairs[i].first) << i;
+    EXPECT_EQ(vars[i].tp, pairs[i].second) << i;
+  }
+  ASSERT_EQ(free_vars_in_scope(c).size(), 1u);
+  EXPECT_EQ(free_vars_in_scope(c)[0].id, N("X"));
+  for (const VarInScope& v : vars) {
+    reset_uid_counter();
+    const Tm want = eta_expand(mk_var(v.id), to_weak(v.tp));
+    reset_uid_counter();
+    const Tm first = var_term(v);
+    EXPECT_EQ(first, want) << ds_tm(first);
+    const Tm second = var_term(v);
+    EXPECT_EQ(second.same_node(first), !v.tp.is_pi()) << ds_tm(first);
+    if (v.tp.is_pi()) {
+      EXPECT_NE(ds_tm(second), ds_tm(first));
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Name resolution.
 

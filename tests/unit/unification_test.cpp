@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 
+#include "context_print.h"
 #include "failure.h"
 #include "stack.h"
 #include "support.h"
@@ -978,6 +979,53 @@ TEST_F(Unif, RequestUnifyTp) {
   auto [out5, t5] = request_unify_tp(out4, fam("G", {mk_var(G(u))}), fam("G", {var("cF")}), sig);
   EXPECT_EQ(ds_tp(t5), "G ⋅ (cF)");
   EXPECT_EQ(uid_counter, 2u);
+}
+
+// A request answers as queueing the equation, draining the queue and instantiating the first
+// type do, also where it is answered without the queue (one family without arguments on both
+// sides): the same context, the same type, or the same failure.
+TEST_F(Unif, RequestUnifyTpAnswersAsTheQueue) {
+  const Ctx base = bind(Ctx(), "x", nat);
+  const Ctx queued = base.push(CtxEntry::eq_tp(F, nat));
+  struct Case {
+    const char* what;
+    Ctx ctx;
+    Tp a, b;
+  };
+  const std::vector<Case> cases = {
+      {"a family", base, F, F},
+      {"another", base, nat, nat},
+      {"distinct families", base, F, nat},
+      {"a family whose kind takes an argument", base, fam("Fn"), fam("Fn")},
+      {"a constant with an implicit parameter as the head", base, fam("q"), fam("q")},
+      {"a bound variable as the head", base, fam("x"), fam("x")},
+      {"a definition as the head", base, fam("e0"), fam("e0")},
+      {"an unknown head", base, fam("nope"), fam("nope")},
+      {"an equation queued before", queued, F, F},
+      {"arguments", base, fam("Fn", {var("z")}), fam("Fn", {var("z")})},
+  };
+  // Contexts print as their difference against the one printed last: each outcome prints
+  // against the empty one.
+  auto outcome = [&](auto run) -> std::string {
+    reset_last_shown_ctx();
+    try {
+      auto [out, t] = run();
+      return ds_tp(t) + ds_ctx_line(out);
+    } catch (const Failure& f) {
+      return "FAILED: " + f.message();
+    }
+  };
+  for (const Case& c : cases) {
+    const std::string direct = outcome([&] { return request_unify_tp(c.ctx, c.a, c.b, sig); });
+    const std::string queue = outcome([&] {
+      const Ctx drained =
+          process_unifications(add_unification_equations_tp(c.ctx, {{c.a, c.b}}), sig);
+      return std::pair<Ctx, Tp>{drained, instantiate_metavar_tp(drained, c.a)};
+    });
+    EXPECT_EQ(direct, queue) << c.what;
+  }
+  // The direct answer hands the very context back.
+  EXPECT_TRUE(request_unify_tp(base, F, F, sig).first.same_list(base));
 }
 
 }  // namespace
