@@ -192,6 +192,19 @@ struct GenRow {
   bool tracked = false;
 };
 
+// ----- Contexts (typing_context.cpp) -----
+// The cells of the context headed by `top` (a cell of typing_context.cpp), by depth, once it
+// was asked for enough of them; `asked` counts the questions meanwhile. Forgotten when the
+// cell goes.
+namespace detail {
+struct DepthIndex {
+  const void* top = nullptr;
+  std::uint32_t asked = 0;
+  bool built = false;
+  std::vector<void*> cells;
+};
+}  // namespace detail
+
 // ---------------------------------------------------------------------------------------------
 struct RunState {
   // Texts: the table is made at the first intern. Sym::births() counts here.
@@ -211,6 +224,7 @@ struct RunState {
   // end they are dropped before it, as their cells leave its rows.
   BindingTable bindings;
   std::vector<CtxEntry> last_shown;
+  detail::DepthIndex depth_index;
   // Fresh names: the record of draws in force (uid.cpp's own type).
   void* draw_record = nullptr;
   // Substitution: the newest memo, the last capture answer, and how deep substitutions nest

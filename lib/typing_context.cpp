@@ -254,6 +254,7 @@ CtxCell::CtxCell(Rc<EntryBox> b, Rc<CtxCell> n)
 }
 
 CtxCell::~CtxCell() {
+  if (run_state.depth_index.top == this) run_state.depth_index.top = nullptr;
   const CtxEntry& entry = box->first.entry;
   if (is_uvar) {
     if (!listed) return;
@@ -442,6 +443,28 @@ CtxCell* at_depth(CtxCell* c, std::uint32_t d) {
   return c;
 }
 
+// The same below top, reached from `from` (top or a cell below it, at least d deep). A context
+// asked about again and again, as when a metavariable over every variable in scope is checked,
+// fed and abstracted one variable at a time, has its cells listed by depth once it was asked
+// about an eighth of them: each question is then answered at once.
+CtxCell* at_depth_of(CtxCell* top, CtxCell* from, std::uint32_t d) {
+  constexpr std::uint32_t kIndexed = 64;
+  detail::DepthIndex& ix = run_state.depth_index;
+  if (ix.top != top) {
+    if (top->depth < kIndexed) return at_depth(from, d);
+    ix.top = top;
+    ix.asked = 0;
+    ix.built = false;
+  }
+  if (!ix.built) {
+    if (++ix.asked * 8 < top->depth) return at_depth(from, d);
+    ix.cells.resize(top->depth + 1);
+    for (CtxCell* c = top; c; c = c->next.get()) ix.cells[c->depth] = c;
+    ix.built = true;
+  }
+  return static_cast<CtxCell*>(ix.cells[d]);
+}
+
 // The newest binding whose text is s, or null. Lookups compare texts only: a Name finds a
 // metavariable's type entry and a Gen finds a bound variable. A text that no live cell binds
 // is not looked for, and the walk stops at the first cell below which no binding can have it.
@@ -465,7 +488,7 @@ const CtxEntry* find_binding(const Ctx& ctx, Sym s, CtxCell** finger = nullptr) 
     if (++asked > kAsk) break;
     if (top->depth >= c->depth) {
       CtxCell* from = finger && *finger && (*finger)->depth >= c->depth ? *finger : top;
-      if (at_depth(from, c->depth) == c) {
+      if (at_depth_of(top, from, c->depth) == c) {
         if (finger) *finger = c;
         return &entry_at(c, l);
       }

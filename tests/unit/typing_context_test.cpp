@@ -1236,6 +1236,51 @@ TEST(TypingContextSolve, GraftedInstantiationMatchesThePlainAlgorithm) {
 // ---------------------------------------------------------------------------------------------
 // Long contexts: every walk over the entries is a loop, and lookups skip what they cannot match.
 
+// Contexts asked about many of their variables, one after another, find each where a walk
+// from the top would: in turn, a long context, a prefix of it (its tail), one where a newer
+// binding shadows an older one, and one with a binding taken out; each again after the others,
+// and after one of them is gone.
+TEST(TypingContextLong, ManyLookupsInOneContext) {
+  constexpr int kN = 500;
+  auto v = [](int i) { return N(std::string("v").append(std::to_string(i))); };
+  auto t = [](int i) { return fam(std::string("t").append(std::to_string(i))); };
+  Ctx half, all;
+  for (int i = 0; i < kN; ++i) {
+    all = all.push(CtxEntry::regular(v(i), t(i)));
+    all = all.push(CtxEntry::uvar(Sym::intern(std::string("u_y").append(std::to_string(i))),
+                                  UvarSort::UvarTp, UvarRes::unresolved()));
+    if (i == kN / 2 - 1) half = all;
+  }
+  const Ctx shadowed = all.push(CtxEntry::regular(v(7), nat));
+  std::optional<Ctx> removed = remove_first_name(all, v(9));
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < kN; ++i) {
+      const std::string at = "round " + std::to_string(round) + ", v" + std::to_string(i);
+      EXPECT_EQ(find_id(all, v(i), no_sig)->type, t(i)) << at;
+      const auto in_half = find_id(half, v(i), no_sig);
+      EXPECT_EQ(in_half.has_value(), i < kN / 2) << at;
+      if (in_half) {
+        EXPECT_EQ(in_half->type, t(i)) << at;
+      }
+      EXPECT_EQ(find_id(shadowed, v(i), no_sig)->type, i == 7 ? nat : t(i)) << at;
+    }
+    for (int i = 0; removed && i < kN; ++i) {
+      const auto r = find_id(*removed, v(i), no_sig);
+      EXPECT_EQ(r.has_value(), i != 9) << "round " << round << ", v" << i;
+    }
+    if (round == 1) removed.reset();
+  }
+  // A context gone, with the cells listed for it: a cell made in its place (the pool gives its
+  // room back first) heads another context, where the same texts are bound to other types.
+  Ctx other;
+  for (int i = 0; i < kN; ++i) other = other.push(CtxEntry::regular(v(i), nat));
+  std::optional<Ctx> gone = all.push(CtxEntry::regular(N("w"), nat));
+  for (int i = 0; i < kN; ++i) EXPECT_EQ(find_id(*gone, v(i), no_sig)->type, t(i));
+  gone.reset();
+  const Ctx next = other.push(CtxEntry::regular(N("w"), nat));
+  for (int i = 0; i < kN; ++i) EXPECT_EQ(find_id(next, v(i), no_sig)->type, nat) << "v" << i;
+}
+
 TEST(TypingContextLong, HundredThousandEntries) {
   constexpr int kN = 100000;
   Ctx c = ctx_of({reg("bottom", nat), uvar("u_1", UvarSort::UvarTp)});
