@@ -16,6 +16,7 @@ FreshRun::~FreshRun() {
   // The handles that the state keeps go first, while their run is still installed: freeing
   // them releases nodes into its pool and cells from its binding rows.
   run_state.last_shown = std::vector<CtxEntry>();
+  run_state.last_abstraction = detail::LastAbstraction();
   run_state.uncapturable = detail::CaptureAnswer();
 #if defined(SIGCHECK_ASAN)
   if (run_state.live_nodes != 0) {

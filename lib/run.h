@@ -203,6 +203,12 @@ struct DepthIndex {
   bool built = false;
   std::vector<void*> cells;
 };
+// The last long abstraction over variables (abstract_over_tp), which the next one over the same
+// variables at the same types takes again: its Pi types hold what to compare.
+struct LastAbstraction {
+  Tp out;
+  std::size_t vars = 0;
+};
 }  // namespace detail
 
 // ---------------------------------------------------------------------------------------------
@@ -225,6 +231,7 @@ struct RunState {
   BindingTable bindings;
   std::vector<CtxEntry> last_shown;
   detail::DepthIndex depth_index;
+  detail::LastAbstraction last_abstraction;
   // Fresh names: the record of draws in force (uid.cpp's own type).
   void* draw_record = nullptr;
   // Substitution: the newest memo, the last capture answer, and how deep substitutions nest

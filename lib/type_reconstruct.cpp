@@ -31,6 +31,10 @@ decltype(auto) with_judgement_line(const Ctx& ctx, What&& what, Body&& body) {
 
 bool is_sort(const Tp& t) { return t.is_type() || t.is_cotype(); }
 
+// Whether a rebuilt spine and the one it was rebuilt from are both empty: the value rebuilt
+// around them is then the old one, which is kept rather than copied.
+bool bare_spines(const Spine& rebuilt, const Spine& old) { return rebuilt.empty() && old.empty(); }
+
 // ----- Feeding a spine -----
 
 // tr_feed_spine with the rebuilt arguments appended to `out`, so a long spine is rebuilt in
@@ -205,6 +209,7 @@ std::pair<Ctx, Spine> abs_head(const Ctx& ctx, const Id& h, const Id& h1, const 
                                const Spine& sp, Implicits& imps, const SigPair& sig) {
   std::size_t before = imps.size();
   AbsMemo* abs_memo = memo_on();
+  const std::size_t start = abs_memo ? abs_memo->log.size() : 0;
   if (abs_memo) abs_memo->log.push_back({false, false, Id(), Tp()});
   auto [ctx1, t1] = abs_tp(ctx, t, imps, sig);
   LookupKind k = lookup_id(ctx1, h, sig).kind;
@@ -213,8 +218,16 @@ std::pair<Ctx, Spine> abs_head(const Ctx& ctx, const Id& h, const Id& h1, const 
     imps.emplace_back(h1, t1);
     if (abs_memo) note_listed(h1);
   }
+  // A head that is no candidate, with nothing logged since its start, leaves no events: a
+  // replay of the two would do nothing (keep_effects drops them too), and the heads of a large
+  // term are mostly such.
+  const bool start_alone = abs_memo && abs_memo->log.size() == start + 1;
   abs_memo = memo_on();
-  if (abs_memo) abs_memo->log.push_back({true, candidate, h1, t1});
+  if (!candidate && start_alone) {
+    abs_memo->log.pop_back();
+  } else if (abs_memo) {
+    abs_memo->log.push_back({true, candidate, h1, t1});
+  }
   std::vector<Tm> out;
   out.reserve(sp.size());
   Ctx ctx2 = abs_spine(ctx1, sp, t1, imps, out, sig);
@@ -309,7 +322,9 @@ std::pair<Ctx, Tp> abs_tp(const Ctx& ctx, const Tp& a, Implicits& imps, const Si
   auto it = abs_memo->walked.find(key);
   if (it != abs_memo->walked.end()) {
     replay(it->second, imps);
-    abs_memo->log.push_back({false, false, Id(), Tp(), &it->second});
+    // A kept walk without candidates replays to nothing: it needs no event.
+    if (!it->second.candidates.empty())
+      abs_memo->log.push_back({false, false, Id(), Tp(), &it->second});
     return {it->second.ctx_out, it->second.out};
   }
   const std::size_t start = abs_memo->log.size();
@@ -347,6 +362,9 @@ std::pair<Ctx, Tp> abs_tp_cases(const Ctx& ctx, const Tp& a, Implicits& imps, co
       const Tp& d1 = dom.second;
       return abs_with_new_name(dom.first, a.binder(), d1, [&](const Ctx& c) -> std::pair<Ctx, Tp> {
         auto [c2, b1] = abs_tp(c, a.pi_body(), imps, sig);
+        // A type that comes back as it was is kept, not copied: the types of metavariables
+        // over every variable in scope are long.
+        if (d1.same_node(a.domain()) && b1.same_node(a.pi_body())) return {c2, a};
         return {c2, mk_pi(a.binder(), d1, b1)};
       });
     }
@@ -357,6 +375,7 @@ std::pair<Ctx, Tp> abs_tp_cases(const Ctx& ctx, const Tp& a, Implicits& imps, co
   std::optional<Lookup> found = find_id(ctx, h1, sig);
   if (!found) fail("Unresolved Metavariable " + ds_id(a.head()));
   auto [ctx2, sp1] = abs_head(ctx, a.head(), h1, found->type, a.spine(), imps, sig);
+  if (h1 == a.head() && bare_spines(sp1, a.spine())) return {ctx2, a};
   return {ctx2, mk_family_app(h1, sp1)};
 }
 
@@ -373,6 +392,7 @@ std::pair<Ctx, Tm> abs_tm_cases(const Ctx& ctx, const Tm& m, const Tp& a, Implic
     Id h1 = name_of_head(m.head());
     Tp t = lookup_id(ctx, h1, sig).type;
     auto [ctx2, sp1] = abs_head(ctx, m.head(), h1, t, m.spine(), imps, sig);
+    if (h1 == m.head() && bare_spines(sp1, m.spine())) return {ctx2, m};
     return {ctx2, mk_head_spine(h1, sp1)};
   }
   if (m.is_lam() && a.is_pi()) {
@@ -524,6 +544,8 @@ std::tuple<Ctx, Tm, Tp> tr_synth_type_cases(const Tm& m, const Ctx& ctx, const S
   Resolved r = resolve_id(ctx, m.head(), sig);
   if (!r.found) fail("tr_synth_type: metavariable " + ds_id(m.head()) + " has no type");
   auto [ctx2, sp1, t] = tr_feed_spine(m.spine(), *r.found, r.ctx, sig);
+  // A variable or constant without arguments comes back as the very term.
+  if (r.id == m.head() && bare_spines(sp1, m.spine())) return {ctx2, m, t};
   return {ctx2, mk_head_spine(r.id, sp1), t};
 }
 

@@ -679,15 +679,41 @@ Tm var_term(const VarInScope& v) {
 }
 
 Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, const SigPair& sig) {
-  // Innermost binder first, so the last unfit variable decides the failure.
-  Tp out = b;
+  // Innermost binder first, so the last unfit variable decides the failure. The lookups come
+  // first, the Pi types after them: building one neither fails nor draws a name.
+  Borrowed<Tp> borrowed;
+  std::vector<Tp>& types = *borrowed;
   CtxCell* finger = nullptr;
   for (auto it = vars.rbegin(); it != vars.rend(); ++it) {
     auto r = find_id_near(ctx, *it, sig, &finger);
     if (!r) fail("tcc97: name not found in context");
     if (r->kind != LookupKind::IdRegular && r->kind != LookupKind::IdFree)
       fail("tcc96: cannot abstract over non-bound variables");
-    out = mk_pi(*it, r->type, out);
+    types.push_back(std::move(r->type));
+  }
+  // The holes of one term are abstracted over the same variables in scope, one after another:
+  // their long types are one value, made once.
+  constexpr std::size_t kLong = 16;
+  detail::LastAbstraction& memo = run_state.last_abstraction;
+  Tp& last = memo.out;
+  if (vars.size() < kLong) {
+    last = Tp();
+  } else if (last.node() && memo.vars == vars.size()) {
+    const Tp* p = &last;
+    std::size_t i = 0;
+    for (; i < vars.size() && p->is_pi() && p->binder() == vars[i] &&
+           p->domain().same_node(types[vars.size() - 1 - i]);
+         ++i)
+      p = &p->pi_body();
+    if (i == vars.size() && (p->same_node(b) || *p == b)) return last;
+  }
+  Tp out = b;
+  auto type = types.begin();
+  for (auto it = vars.rbegin(); it != vars.rend(); ++it, ++type)
+    out = mk_pi(*it, std::move(*type), std::move(out));
+  if (vars.size() >= kLong) {
+    last = out;
+    memo.vars = vars.size();
   }
   return out;
 }

@@ -521,6 +521,44 @@ TEST(TypingContextAbstract, OverTypesAndTerms) {
                 D + "(x)" + SEP + "+ [r]u_4 : nat" + SEP + "+ [F]x : nat} (additions only)");
 }
 
+// The holes of one term are abstracted over the same long list of variables one after another:
+// an abstraction that repeats the last one (the same variables, the same types as looked up, an
+// equal body) is that one's value; any difference, or a failed lookup, is not.
+TEST(TypingContextAbstract, LongAbstractionsRepeated) {
+  constexpr int kN = 20;
+  std::vector<Id> vars;
+  Ctx c, shadowed;
+  for (int i = 0; i < kN; ++i) {
+    vars.push_back(N(std::string("x").append(std::to_string(i))));
+    c = c.push(reg(vars.back().text().c_str(), nat));
+    if (i == 5) shadowed = c.push(reg("x3", fam("vec")));
+  }
+  for (int i = 6; i < kN; ++i) shadowed = shadowed.push(reg(vars[i].text().c_str(), nat));
+  auto plain = [&](const Ctx& ctx, const std::vector<Id>& vs, Tp body) {
+    for (auto it = vs.rbegin(); it != vs.rend(); ++it)
+      body = mk_pi(*it, find_id(ctx, *it, no_sig)->type, body);
+    return body;
+  };
+  const Tp first = abstract_over_tp(c, vars, nat, no_sig);
+  EXPECT_EQ(first, plain(c, vars, nat));
+  EXPECT_TRUE(abstract_over_tp(c, vars, fam("nat"), no_sig).same_node(first));  // an equal body
+  const Tp other_body = abstract_over_tp(c, vars, fam("vec"), no_sig);
+  EXPECT_EQ(other_body, plain(c, vars, fam("vec")));
+  EXPECT_EQ(abstract_over_tp(shadowed, vars, fam("vec"), no_sig),
+            plain(shadowed, vars, fam("vec")));
+  std::vector<Id> fewer(vars.begin() + 1, vars.end()), swapped = vars;
+  std::swap(swapped[0], swapped[1]);
+  EXPECT_EQ(abstract_over_tp(c, fewer, fam("vec"), no_sig), plain(c, fewer, fam("vec")));
+  EXPECT_EQ(abstract_over_tp(c, swapped, fam("vec"), no_sig), plain(c, swapped, fam("vec")));
+  const Tp again = abstract_over_tp(c, swapped, fam("vec"), no_sig);
+  EXPECT_EQ(again, plain(c, swapped, fam("vec")));
+  // The same variables, one missing from the context: the lookup fails as before.
+  EXPECT_EQ(failure_of([&] {
+              abstract_over_tp(remove_first_name(c, vars[4]), swapped, fam("vec"), no_sig);
+            }),
+            "tcc97: name not found in context");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Metavariables for the arguments of a spine.
 
