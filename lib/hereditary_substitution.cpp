@@ -445,7 +445,15 @@ bool captures(const Id& y, const Tp& s) {
 // nothing either: only a binder named x could, and such a binder ends the walk first.
 template <class T>
 bool substitution_keeps(const T& target, const Tm& n, const Id& x) {
-  if (debug_hsub || may_hold(target, x)) return false;
+  if (debug_hsub) return false;
+  // A head without arguments, and without binders, that is not x: nothing to substitute in it.
+  // Its head mask cannot tell when another text shares x's bloom bits, as one in a thousand do.
+  if constexpr (std::is_same_v<T, Tp>) {
+    if (target.is_family_app() && target.spine().empty() && target.head() != x) return true;
+  } else {
+    if (target.is_head_spine() && target.spine().empty() && target.head() != x) return true;
+  }
+  if (may_hold(target, x)) return false;
   if (n.is_head_spine() && n.head() == x && n.spine().empty()) return true;
   // A memo of this solution knows its exact names: however large the solution, no binder can
   // capture it when no live binder has the text of one of its free heads.

@@ -223,6 +223,25 @@ TEST(HSub, UntouchedSubtermsComeBackAsTheyAre) {
   // A binder of the term's text somewhere (here b7) makes the walk run and rename.
   EXPECT_EQ(ds_tp(h_sub_in_tp(v("b7"), B(), N("x"), pi("b7", fam("A"), fam("G", {v("b7")})))),
             " { z_2 : A } G" + D + "(z_2)");
+
+  // A variable whose text shares the bloom bits of the chain's family, so that no head mask
+  // tells it apart: the chain still comes back as it is, x is still put in where it occurs,
+  // and a family named x still fails.
+  reset_uid_counter();
+  std::string x;
+  for (int i = 0; x.empty(); ++i)
+    if (Sym::intern(numbered("x", i)).bloom() == Sym::intern("A").bloom()) x = numbered("x", i);
+  Tp bare = fam("A");
+  for (int i = 0; i < 1000; ++i) bare = mk_pi(N(numbered("b", i).c_str()), fam("A"), bare);
+  EXPECT_TRUE(h_sub_in_tp(constant, B(), N(x.c_str()), bare).same_node(bare));
+  EXPECT_EQ(
+      h_sub_in_tp(constant, B(), N(x.c_str()), mk_pi(N("b"), fam("A"), fam("G", {v(x.c_str())}))),
+      mk_pi(N("b"), fam("A"), fam("G", {constant})));
+  EXPECT_EQ(failure_of([&] {
+              h_sub_in_tp(constant, B(), N(x.c_str()), mk_pi(N("b"), fam(x.c_str()), fam("A")));
+            }).rfind("cannot substititute for type name", 0),
+            0u);
+  EXPECT_EQ(uid_counter, 1u);
 }
 
 // ----- Renaming -----
