@@ -453,8 +453,18 @@ bool substitution_keeps(const T& target, const Tm& n, const Id& x) {
   } else {
     if (target.is_head_spine() && target.spine().empty() && target.head() != x) return true;
   }
-  if (may_hold(target, x)) return false;
-  if (n.is_head_spine() && n.head() == x && n.spine().empty()) return true;
+  const bool self = n.is_head_spine() && n.head() == x && n.spine().empty();
+  if (may_hold(target, x)) {
+    // The masks cannot rule x out (a text sharing its bloom bits is in there). For the bare x
+    // itself an exact look is far cheaper than the walk: where x is not free, substituting x
+    // for x gives the target back for the reason below.
+    if (!self) return false;
+    if constexpr (std::is_same_v<T, Tp>)
+      return !occurs_in_tp(x, target);
+    else
+      return !occurs_in_tm(x, target);
+  }
+  if (self) return true;
   // A memo of this solution knows its exact names: however large the solution, no binder can
   // capture it when no live binder has the text of one of its free heads.
   if (SubstMemo::Impl* m = current_memo;

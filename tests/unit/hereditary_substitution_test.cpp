@@ -241,6 +241,18 @@ TEST(HSub, UntouchedSubtermsComeBackAsTheyAre) {
               h_sub_in_tp(constant, B(), N(x.c_str()), mk_pi(N("b"), fam(x.c_str()), fam("A")));
             }).rfind("cannot substititute for type name", 0),
             0u);
+  // The variable itself fed into its own binder: the chain comes back as it is, a free x is put
+  // in for itself, a binder named x ends the walk, and a family named x still fails.
+  const Tm self = v(x.c_str());
+  EXPECT_TRUE(h_sub_in_tp(self, B(), N(x.c_str()), bare).same_node(bare));
+  const Tp uses = mk_pi(N("b"), fam("A"), fam("G", {self}));
+  EXPECT_EQ(h_sub_in_tp(self, B(), N(x.c_str()), uses), uses);
+  const Tp shadows = mk_pi(N(x.c_str()), fam("A"), fam(x.c_str()));
+  EXPECT_TRUE(h_sub_in_tp(self, B(), N(x.c_str()), shadows).same_node(shadows));
+  EXPECT_EQ(failure_of([&] {
+              h_sub_in_tp(self, B(), N(x.c_str()), mk_pi(N("b"), fam(x.c_str()), fam("A")));
+            }).rfind("cannot substititute for type name", 0),
+            0u);
   EXPECT_EQ(uid_counter, 1u);
 }
 
