@@ -452,6 +452,19 @@ CtxCell* at_depth_of(CtxCell* top, CtxCell* from, std::uint32_t d) {
   detail::DepthIndex& ix = run_state.depth_index;
   if (ix.top != top) {
     if (top->depth < kIndexed) return at_depth(from, d);
+    // A context made on top of the one listed (the next hole's, a few cells more): the cells
+    // below are the same, alive while that one is, and only the new ones are listed.
+    auto* old = static_cast<const CtxCell*>(ix.top);
+    if (ix.built && old && old->depth < top->depth && top->depth - old->depth <= top->depth / 8) {
+      CtxCell* c = top;
+      while (c->depth > old->depth) c = c->next.get();
+      if (c == old) {
+        ix.cells.resize(top->depth + 1);
+        for (c = top; c != old; c = c->next.get()) ix.cells[c->depth] = c;
+        ix.top = top;
+        return static_cast<CtxCell*>(ix.cells[d]);
+      }
+    }
     ix.top = top;
     ix.asked = 0;
     ix.built = false;

@@ -1317,6 +1317,18 @@ TEST(TypingContextLong, ManyLookupsInOneContext) {
   gone.reset();
   const Ctx next = other.push(CtxEntry::regular(N("w"), nat));
   for (int i = 0; i < kN; ++i) EXPECT_EQ(find_id(next, v(i), no_sig)->type, nat) << "v" << i;
+  // Contexts made on top of the one listed, a few cells at a time (one shadowing a variable),
+  // and one made beside it: each answers as its own cells say.
+  Ctx grown = next;
+  for (int step = 0; step < 6; ++step) {
+    grown = grown.push(CtxEntry::regular(v(step), t(step))).push(CtxEntry::regular(N("w"), nat));
+    for (int i = 0; i < kN; ++i)
+      EXPECT_EQ(find_id(grown, v(i), no_sig)->type, i <= step ? t(i) : nat)
+          << "step " << step << ", v" << i;
+  }
+  const Ctx beside = next.rest().push(CtxEntry::regular(v(1), t(1)));
+  for (int i = 0; i < kN; ++i)
+    EXPECT_EQ(find_id(beside, v(i), no_sig)->type, i == 1 ? t(1) : nat) << "beside, v" << i;
 }
 
 TEST(TypingContextLong, HundredThousandEntries) {
