@@ -450,29 +450,30 @@ CtxCell* at_depth(CtxCell* c, std::uint32_t d) {
 CtxCell* at_depth_of(CtxCell* top, CtxCell* from, std::uint32_t d) {
   constexpr std::uint32_t kIndexed = 64;
   detail::DepthIndex& ix = run_state.depth_index;
+  // Lists the cells from top down to `below` (exclusive; null for all of them).
+  auto list = [&](const CtxCell* below) {
+    ix.cells.resize(top->depth + 1);
+    for (CtxCell* c = top; c != below; c = c->next.get()) ix.cells[c->depth] = c;
+  };
   if (ix.top != top) {
     if (top->depth < kIndexed) return at_depth(from, d);
     // A context made on top of the one listed (the next hole's, a few cells more): the cells
     // below are the same, alive while that one is, and only the new ones are listed.
-    auto* old = static_cast<const CtxCell*>(ix.top);
-    if (ix.built && old && old->depth < top->depth && top->depth - old->depth <= top->depth / 8) {
-      CtxCell* c = top;
-      while (c->depth > old->depth) c = c->next.get();
-      if (c == old) {
-        ix.cells.resize(top->depth + 1);
-        for (c = top; c != old; c = c->next.get()) ix.cells[c->depth] = c;
-        ix.top = top;
-        return static_cast<CtxCell*>(ix.cells[d]);
-      }
-    }
+    const auto* old = static_cast<const CtxCell*>(ix.top);
+    const bool grown = ix.built && old && old->depth < top->depth &&
+                       top->depth - old->depth <= top->depth / 8 &&
+                       at_depth(top, old->depth) == old;
     ix.top = top;
-    ix.asked = 0;
-    ix.built = false;
+    if (grown) {
+      list(old);
+    } else {
+      ix.asked = 0;
+      ix.built = false;
+    }
   }
   if (!ix.built) {
     if (++ix.asked * 8 < top->depth) return at_depth(from, d);
-    ix.cells.resize(top->depth + 1);
-    for (CtxCell* c = top; c; c = c->next.get()) ix.cells[c->depth] = c;
+    list(nullptr);
     ix.built = true;
   }
   return static_cast<CtxCell*>(ix.cells[d]);
@@ -1567,11 +1568,18 @@ class Graft {
     return slot();
   }
 
+  // The arguments grafted, then the index + 1 of the head's solution to graft (0 for none);
+  // the walk may fail at either.
+  std::size_t head_solution(const Id& h, const Spine& args, Spine& grafted_args,
+                            std::uint32_t passed) {
+    grafted_args = spine(args, passed);
+    return failed_ || !h.is_gen() ? 0 : solution(h, passed);
+  }
+
   Tm head_spine(const Tm& hs, std::uint32_t passed) {
-    const Spine sp = spine(hs.spine(), passed);
-    if (failed_) return hs;
     const Id& h = hs.head();
-    const std::size_t si = h.is_gen() ? solution(h, passed) : 0;
+    Spine sp;
+    const std::size_t si = head_solution(h, hs.spine(), sp, passed);
     if (failed_) return hs;
     const Solution* s = si ? &(*solutions_)[si - 1] : nullptr;
     if (s && s->res->kind == UvarRes::Kind::ResolvedTp) {
@@ -1597,10 +1605,9 @@ class Graft {
   }
 
   Tp family(const Tp& f, std::uint32_t passed) {
-    const Spine sp = spine(f.spine(), passed);
-    if (failed_) return f;
     const Id& h = f.head();
-    const std::size_t si = h.is_gen() ? solution(h, passed) : 0;
+    Spine sp;
+    const std::size_t si = head_solution(h, f.spine(), sp, passed);
     if (failed_) return f;
     if (!si) return sp.same_node(f.spine()) ? f : mk_family_app(h, sp);
     const Solution* s = &(*solutions_)[si - 1];

@@ -908,13 +908,18 @@ Ctx unify_tp_meta_pi(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& si
   return tp_step(ctx3, p, b, sig);
 }
 
+// Whether a family head, as looked up, is compared by its spine: neither a definition nor a
+// constant with implicit parameters.
+bool rigid_family(const Lookup& k) {
+  return k.kind != LookupKind::IdRecConstant && !(k.kind == LookupKind::IdConstant && k.count != 0);
+}
+
 Ctx unify_tp_rigid_rigid(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& sig) {
   const Id& h1 = a.head();
   if (h1.sym() != b.head().sym()) fail("unif failure: distinct head tp");
   const std::optional<Lookup> k = find_id(ctx, h1, sig);
   if (!k) fail("unif170: lookup not found");
-  if (k->kind == LookupKind::IdRecConstant || (k->kind == LookupKind::IdConstant && k->count != 0))
-    fail("unif169: not implemented ");
+  if (!rigid_family(*k)) fail("unif169: not implemented ");
   return spine_step(ctx, a.spine(), b.spine(), k->type, Assump(), sig);
 }
 
@@ -1220,8 +1225,7 @@ bool same_bare_family(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair& s
   if (!a.head().is_name() || !b.head().is_name() || a.head().sym() != b.head().sym()) return false;
   if (ctx.newest_equation()) return false;
   const std::optional<Lookup> k = find_id(ctx, a.head(), sig);
-  return k && k->kind != LookupKind::IdRecConstant &&
-         !(k->kind == LookupKind::IdConstant && k->count != 0) && !k->type.is_pi();
+  return k && rigid_family(*k) && !k->type.is_pi();
 }
 
 }  // namespace
