@@ -4,12 +4,26 @@
 #include <cstring>
 #include <new>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "failure.h"
 #include "open_table.h"
 #include "run.h"
 #include "stack.h"
 
 namespace sigcheck {
+
+void detail::advise_huge_pages(void* p, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  // Advice only: where the system has no huge pages to give, the block stays as it is.
+  madvise(p, bytes, MADV_HUGEPAGE);
+#else
+  (void)p;
+  (void)bytes;
+#endif
+}
 
 // ---------------------------------------------------------------------------------------------
 // Symbols: an open-addressing table of (hash, data) pairs, doubled when half full, over records
@@ -159,7 +173,7 @@ using detail::FreeCell;
 using detail::NodePool;
 constexpr std::size_t kStep = NodePool::kStep;
 constexpr std::size_t kMaxPooled = NodePool::kMaxPooled;
-constexpr std::size_t kBlock = std::size_t{1} << 20;
+constexpr std::size_t kBlock = detail::Blocks::kAlign;
 // Nodes smaller than this share its list: the parse tree's small nodes, freed before the
 // check, then serve as the checker's term and type nodes instead of lying idle in lists of
 // their own.

@@ -41,9 +41,15 @@ struct SymTableDeleter {
 };
 class WorkList;
 
-// Memory given back only when its run ends.
+// Asks the system to back [p, p + bytes) with huge pages, where it can.
+void advise_huge_pages(void* p, std::size_t bytes);
+
+// Memory given back only when its run ends. Blocks are aligned to huge pages and asked to be
+// backed by them: the checker chases pointers across many megabytes of nodes, and with small
+// pages most of those steps also miss the address cache.
 class Blocks {
  public:
+  static constexpr std::size_t kAlign = std::size_t{1} << 21;
   constexpr Blocks() = default;
   Blocks(Blocks&& o) noexcept : list_(std::exchange(o.list_, {})) {}
   Blocks& operator=(Blocks&& o) noexcept {
@@ -51,11 +57,12 @@ class Blocks {
     return *this;
   }
   ~Blocks() {
-    for (void* b : list_) ::operator delete(b);
+    for (void* b : list_) ::operator delete(b, std::align_val_t{kAlign});
   }
   void* take(std::size_t bytes) {
     list_.reserve(list_.size() + 1);
-    void* b = ::operator new(bytes);
+    void* b = ::operator new(bytes, std::align_val_t{kAlign});
+    advise_huge_pages(b, bytes);
     list_.push_back(b);
     return b;
   }
