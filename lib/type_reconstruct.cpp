@@ -1,12 +1,14 @@
 #include "type_reconstruct.h"
 
 #include <algorithm>
+#include <deque>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "failure.h"
 #include "flags.h"
 #include "hereditary_substitution.h"
+#include "open_table.h"
 #include "run.h"
 #include "stack.h"
 #include "uid.h"
@@ -162,7 +164,35 @@ struct AbsMemo {
     std::vector<Event> events;
     std::vector<Id> candidates;  // every candidate head the walk decided, nested ones included
   };
-  std::unordered_map<Key, Walked, KeyHash> walked;
+  // The kept walks, found by key through `index`. A deque keeps each where it was made: the
+  // events of walks around it point at it.
+  struct Slot {
+    Key key{nullptr, {}, 0};
+    std::uint64_t h = 0;
+    const Walked* walk = nullptr;
+    bool free() const { return walk == nullptr; }
+    std::uint64_t hash() const { return h; }
+  };
+  std::deque<Walked> walked;
+  OpenTable<Slot> index;
+  static std::uint64_t mixed(const Key& k) {
+    std::uint64_t h = KeyHash()(k);
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 33);
+  }
+  const Walked* find(const Key& k) const {
+    const Slot* s = index.find(mixed(k), [&](const Slot& s) { return s.key == k; });
+    return s ? s->walk : nullptr;
+  }
+  const Walked& keep(const Key& k, Walked&& w) {
+    const std::uint64_t h = mixed(k);
+    auto [slot, found] = index.insert(h, [&](const Slot& s) { return s.key == k; });
+    if (found) return *slot.walk;
+    walked.push_back(std::move(w));
+    slot = Slot{k, h, &walked.back()};
+    return walked.back();
+  }
   std::unordered_map<Key, std::pair<Tp, Ctx>, KeyHash> bindings;  // domain, context with it
   std::vector<Event> log;                                         // the heads met so far, in order
   std::vector<Id> listed;  // the names in the list of implicit parameters, sorted
@@ -205,14 +235,18 @@ bool listed(const Implicits& imps, std::size_t upto, const Id& x) {
 
 // The steps shared by a family head and a term head h (h1 its Name form) of type t: abstract
 // the head's type, list the head if it is an implicit parameter, then abstract its arguments.
-std::pair<Ctx, Spine> abs_head(const Ctx& ctx, const Id& h, const Id& h1, const Tp& t,
+// `found` is h1 as looked up in ctx: where the head's type comes back without a change to the
+// context, the second lookup would give the same answer.
+std::pair<Ctx, Spine> abs_head(const Ctx& ctx, const Id& h, const Id& h1, const Lookup& found,
                                const Spine& sp, Implicits& imps, const SigPair& sig) {
+  const Tp& t = found.type;
   std::size_t before = imps.size();
   AbsMemo* abs_memo = memo_on();
   const std::size_t start = abs_memo ? abs_memo->log.size() : 0;
   if (abs_memo) abs_memo->log.push_back({false, false, Id(), Tp()});
   auto [ctx1, t1] = abs_tp(ctx, t, imps, sig);
-  LookupKind k = lookup_id(ctx1, h, sig).kind;
+  // Lookups go by text, which h and h1 share.
+  LookupKind k = ctx1.identity() == ctx.identity() ? found.kind : lookup_id(ctx1, h, sig).kind;
   const bool candidate = k == LookupKind::IdFree || k == LookupKind::IdUvar;
   if (candidate && !listed(imps, before, h1)) {
     imps.emplace_back(h1, t1);
@@ -319,13 +353,11 @@ std::pair<Ctx, Tp> abs_tp(const Ctx& ctx, const Tp& a, Implicits& imps, const Si
   if (!abs_memo || !a.shared() || a.is_type() || a.is_cotype())
     return abs_tp_walk(ctx, a, imps, sig);
   const AbsMemo::Key key{a.node(), ctx.identity(), 0};
-  auto it = abs_memo->walked.find(key);
-  if (it != abs_memo->walked.end()) {
-    replay(it->second, imps);
+  if (const AbsMemo::Walked* found = abs_memo->find(key)) {
+    replay(*found, imps);
     // A kept walk without candidates replays to nothing: it needs no event.
-    if (!it->second.candidates.empty())
-      abs_memo->log.push_back({false, false, Id(), Tp(), &it->second});
-    return {it->second.ctx_out, it->second.out};
+    if (!found->candidates.empty()) abs_memo->log.push_back({false, false, Id(), Tp(), found});
+    return {found->ctx_out, found->out};
   }
   const std::size_t start = abs_memo->log.size();
   const std::uint64_t draws = uid_draws;
@@ -346,7 +378,7 @@ std::pair<Ctx, Tp> abs_tp(const Ctx& ctx, const Tp& a, Implicits& imps, const Si
     keep_effects(w.events);
     // Its events now stand as one in the log of any walk around it.
     abs_memo->log.resize(start);
-    const AbsMemo::Walked& kept = abs_memo->walked.emplace(key, std::move(w)).first->second;
+    const AbsMemo::Walked& kept = abs_memo->keep(key, std::move(w));
     abs_memo->log.push_back({false, false, Id(), Tp(), &kept});
   }
   return r;
@@ -374,7 +406,7 @@ std::pair<Ctx, Tp> abs_tp_cases(const Ctx& ctx, const Tp& a, Implicits& imps, co
   Id h1 = name_of_head(a.head());
   std::optional<Lookup> found = find_id(ctx, h1, sig);
   if (!found) fail("Unresolved Metavariable " + ds_id(a.head()));
-  auto [ctx2, sp1] = abs_head(ctx, a.head(), h1, found->type, a.spine(), imps, sig);
+  auto [ctx2, sp1] = abs_head(ctx, a.head(), h1, *found, a.spine(), imps, sig);
   if (h1 == a.head() && bare_spines(sp1, a.spine())) return {ctx2, a};
   return {ctx2, mk_family_app(h1, sp1)};
 }
@@ -390,8 +422,8 @@ std::pair<Ctx, Tm> abs_tm_cases(const Ctx& ctx, const Tm& m, const Tp& a, Implic
                                 const SigPair& sig) {
   if (m.is_head_spine() && a.is_family_app()) {
     Id h1 = name_of_head(m.head());
-    Tp t = lookup_id(ctx, h1, sig).type;
-    auto [ctx2, sp1] = abs_head(ctx, m.head(), h1, t, m.spine(), imps, sig);
+    const Lookup found = lookup_id(ctx, h1, sig);
+    auto [ctx2, sp1] = abs_head(ctx, m.head(), h1, found, m.spine(), imps, sig);
     if (h1 == m.head() && bare_spines(sp1, m.spine())) return {ctx2, m};
     return {ctx2, mk_head_spine(h1, sp1)};
   }
