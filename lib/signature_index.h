@@ -24,6 +24,15 @@ struct SigPair {
   // Optional; a part that its index does not cover is scanned.
   const SigIndex* local_index = nullptr;
   const SigIndex* global_index = nullptr;
+  // The text looked up last and the entry that answered it (null: none). The parts do not
+  // change while a pair is in use, and the arguments of a long spine look the same family up
+  // one after another.
+  struct Last {
+    Sym text;
+    const Dec* found = nullptr;
+    bool valid = false;
+  };
+  mutable Last last{};
 };
 
 // An index by name text over one array of declarations, added in order: for any stretch of the

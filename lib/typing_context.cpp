@@ -555,22 +555,42 @@ std::optional<Lookup> find_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
   return find_id_near(ctx, x, sig, nullptr);
 }
 
-std::optional<Lookup> find_id_sig_local(const Sym& s, const SigPair& sig) {
-  if (auto i = scan_local_sig(s, sig.local, sig.local_index)) return dec_lookup(sig.local[*i]);
-  return find_id_sig_global(s, sig.global, sig.global_index);
-}
+namespace {
 
-std::optional<Lookup> find_id_sig_global(const Sym& s, std::span<const Dec> global,
-                                         const SigIndex* index) {
+// The definition of find_id_sig_global, or null.
+const Dec* global_def(const Sym& s, std::span<const Dec> global, const SigIndex* index) {
   auto i = scan_global_sig(s, global, index);
-  if (!i) return std::nullopt;
+  if (!i) return nullptr;
   const Dec& d = global[*i];
   // During the first pass a definition's count is still absent: its body is unchecked.
   if (d.n_implicit != 0)
     fail(
         "definitions can only be forward referenced in defintiion body, encoutered \n"
         "              a definition with same name but is unchecked. ");
-  return dec_lookup(d);
+  return &d;
+}
+
+}  // namespace
+
+std::optional<Lookup> find_id_sig_local(const Sym& s, const SigPair& sig) {
+  SigPair::Last& last = sig.last;
+  if (!last.valid || last.text != s) {
+    const Dec* found = nullptr;
+    if (auto i = scan_local_sig(s, sig.local, sig.local_index))
+      found = &sig.local[*i];
+    else
+      found = global_def(s, sig.global, sig.global_index);
+    last = SigPair::Last{s, found, true};
+  }
+  if (!last.found) return std::nullopt;
+  return dec_lookup(*last.found);
+}
+
+std::optional<Lookup> find_id_sig_global(const Sym& s, std::span<const Dec> global,
+                                         const SigIndex* index) {
+  const Dec* d = global_def(s, global, index);
+  if (!d) return std::nullopt;
+  return dec_lookup(*d);
 }
 
 Lookup lookup_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
