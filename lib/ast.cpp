@@ -1,6 +1,7 @@
 #include "ast.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -15,13 +16,33 @@
 
 namespace sigcheck {
 
-void detail::advise_huge_pages(void* p, std::size_t bytes) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  // Advice only: where the system has no huge pages to give, the block stays as it is.
-  madvise(p, bytes, MADV_HUGEPAGE);
+void* detail::map_block() {
+#if defined(__linux__)
+  // Twice the size, then the parts before and after the aligned block given back.
+  const std::size_t span = 2 * kBlockBytes;
+  void* m = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (m == MAP_FAILED) throw std::bad_alloc();
+  const auto at = reinterpret_cast<std::uintptr_t>(m);
+  const std::uintptr_t aligned = (at + kBlockBytes - 1) & ~(kBlockBytes - 1);
+  if (aligned > at) munmap(m, aligned - at);
+  if (aligned + kBlockBytes < at + span)
+    munmap(reinterpret_cast<void*>(aligned + kBlockBytes), at + span - aligned - kBlockBytes);
+  void* b = reinterpret_cast<void*>(aligned);
+#if defined(MADV_HUGEPAGE)
+  // Advice only: without huge pages to give, the block stays in small ones.
+  madvise(b, kBlockBytes, MADV_HUGEPAGE);
+#endif
+  return b;
 #else
-  (void)p;
-  (void)bytes;
+  return ::operator new(kBlockBytes);
+#endif
+}
+
+void detail::unmap_block(void* b) noexcept {
+#if defined(__linux__)
+  munmap(b, kBlockBytes);
+#else
+  ::operator delete(b);
 #endif
 }
 
@@ -173,7 +194,7 @@ using detail::FreeCell;
 using detail::NodePool;
 constexpr std::size_t kStep = NodePool::kStep;
 constexpr std::size_t kMaxPooled = NodePool::kMaxPooled;
-constexpr std::size_t kBlock = detail::Blocks::kAlign;
+constexpr std::size_t kBlock = detail::kBlockBytes;
 // Nodes smaller than this share its list: the parse tree's small nodes, freed before the
 // check, then serve as the checker's term and type nodes instead of lying idle in lists of
 // their own.
@@ -191,7 +212,7 @@ T* shared_node(Args&&... args) {
 // Out of line, so that the common path keeps a small frame. The rest of the old block is left
 // unused: less than one node.
 [[gnu::noinline]] void new_block(NodePool& pool) {
-  pool.next = static_cast<char*>(pool.blocks.take(kBlock));
+  pool.next = static_cast<char*>(pool.blocks.take());
   pool.end = pool.next + kBlock;
 }
 

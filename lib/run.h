@@ -41,15 +41,17 @@ struct SymTableDeleter {
 };
 class WorkList;
 
-// Asks the system to back [p, p + bytes) with huge pages, where it can.
-void advise_huge_pages(void* p, std::size_t bytes);
+// Blocks of kBlockBytes, aligned to a huge page and asked to be backed by huge pages where the
+// system has them: the checker chases pointers across many megabytes of nodes, and with small
+// pages most of those steps also miss the address cache. Mapped apart from the heap, so that
+// the alignment leaves no holes in it. Throws std::bad_alloc when the system has no memory.
+inline constexpr std::size_t kBlockBytes = std::size_t{1} << 21;
+void* map_block();
+void unmap_block(void* b) noexcept;
 
-// Memory given back only when its run ends. Blocks are aligned to huge pages and asked to be
-// backed by them: the checker chases pointers across many megabytes of nodes, and with small
-// pages most of those steps also miss the address cache.
+// Memory given back only when its run ends.
 class Blocks {
  public:
-  static constexpr std::size_t kAlign = std::size_t{1} << 21;
   constexpr Blocks() = default;
   Blocks(Blocks&& o) noexcept : list_(std::exchange(o.list_, {})) {}
   Blocks& operator=(Blocks&& o) noexcept {
@@ -57,12 +59,12 @@ class Blocks {
     return *this;
   }
   ~Blocks() {
-    for (void* b : list_) ::operator delete(b, std::align_val_t{kAlign});
+    for (void* b : list_) unmap_block(b);
   }
-  void* take(std::size_t bytes) {
+  // A block of kBlockBytes.
+  void* take() {
     list_.reserve(list_.size() + 1);
-    void* b = ::operator new(bytes, std::align_val_t{kAlign});
-    advise_huge_pages(b, bytes);
+    void* b = map_block();
     list_.push_back(b);
     return b;
   }
