@@ -105,6 +105,8 @@ struct EntryVersion {
   mutable std::optional<TermNames> names;
   // The variable of a binding at a type that is no Pi type, as a term (var_term).
   mutable Tm var_term;
+  // The weak form of the entry's type, once a lookup asked for it.
+  mutable WeakTp weak;
   const CtxEntry entry;
   const Rc<Node> at;
   mutable Rc<Node> checked;
@@ -487,7 +489,7 @@ CtxCell* at_depth_of(CtxCell* top, CtxCell* from, std::uint32_t d) {
 // is reached from it rather than from the top, and a cell found becomes the finger. A run of
 // lookups that goes from newer bindings to older ones, as abstraction over the variables in
 // scope does, takes a few steps each.
-const CtxEntry* find_binding(const Ctx& ctx, Sym s, CtxCell** finger = nullptr) {
+const EntryVersion* find_binding_version(const Ctx& ctx, Sym s, CtxCell** finger = nullptr) {
   const TextBindings* row = bindings.find(s);
   if (!row || row->live == 0) return nullptr;
   // The live cells that bind s, newest first. Every cell above another in a list was made
@@ -504,7 +506,7 @@ const CtxEntry* find_binding(const Ctx& ctx, Sym s, CtxCell** finger = nullptr) 
       CtxCell* from = finger && *finger && (*finger)->depth >= c->depth ? *finger : top;
       if (at_depth_of(top, from, c->depth) == c) {
         if (finger) *finger = c;
-        return &entry_at(c, l);
+        return &version_at(*c->box.get(), l);
       }
     }
     if (!c->older_same) return nullptr;
@@ -515,14 +517,20 @@ const CtxEntry* find_binding(const Ctx& ctx, Sym s, CtxCell** finger = nullptr) 
     // passes over the metavariables' entries, which a check makes by the hundred.
     for (CtxCell* c = top->var; c && (c->var_bound & bit) == bit;
          c = c->next ? c->next->var : nullptr) {
-      if (binding_text(c->box->first.entry) == s) return &entry_at(c, l);
+      if (binding_text(c->box->first.entry) == s) return &version_at(*c->box.get(), l);
     }
     return nullptr;
   }
   for (CtxCell* c = top->binding; c && (c->bound & bit) == bit; c = next_binding(c)) {
-    if (binding_text(c->box->first.entry) == s) return &entry_at(c, l);
+    if (binding_text(c->box->first.entry) == s) return &version_at(*c->box.get(), l);
   }
   return nullptr;
+}
+
+// The entry of find_binding_version.
+const CtxEntry* find_binding(const Ctx& ctx, Sym s, CtxCell** finger = nullptr) {
+  const EntryVersion* v = find_binding_version(ctx, s, finger);
+  return v ? &v->entry : nullptr;
 }
 
 Lookup dec_lookup(const Dec& d) {
@@ -600,10 +608,15 @@ Lookup lookup_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
 
 WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig) {
   // Unlike find_id, a metavariable's type entry counts as a plain binding here.
-  if (const CtxEntry* e = find_binding(ctx, x.sym()))
-    return WeakLookup{to_weak(e->tp),
+  if (const EntryVersion* v = find_binding_version(ctx, x.sym())) {
+    const CtxEntry* e = &v->entry;
+    // Patterns look their variables up again at every equation: the weak type is kept with the
+    // version (a type without one fails each time, as it is not kept).
+    if (!v->weak.node()) v->weak = to_weak(e->tp);
+    return WeakLookup{v->weak,
                       e->kind == EntryKind::CtxFree ? LookupKind::IdFree : LookupKind::IdRegular, 0,
                       Tm()};
+  }
   if (auto r = find_id_sig_local(x.sym(), sig))
     return WeakLookup{to_weak(r->type), r->kind, r->count, r->body};
   fail("tcc88: lookup not found when looking up " + ds_id(x));
