@@ -199,6 +199,9 @@ struct GenRow {
   // Whether the row was made when its metavariable was, so that it has seen every application
   // and every CtxUvar cell of it (the rows of other texts are kept only for their number).
   bool tracked = false;
+  // Tracked rows: RunState::metavars_made once the metavariable was made. No entry made before
+  // can mention it (EntryBox::born).
+  std::uint64_t made = 0;
 };
 
 // ----- Contexts (typing_context.cpp) -----
@@ -235,7 +238,9 @@ struct RunState {
   std::uint64_t uid_counter = 1;
   std::uint64_t uid_draws = 0;
   detail::ReservedNumbers reserved_z, reserved_u;
-  // Contexts: the binding table, the context printed last. The handles below the table: at the
+  std::uint64_t metavars_made = 0;
+  // Contexts: how many metavariables were made (never reset: entries and metavariables are
+  // ordered by it, see EntryBox::born), the binding table, the context printed last. The handles below the table: at the
   // end they are dropped before it, as their cells leave its rows.
   BindingTable bindings;
   std::vector<CtxEntry> last_shown;

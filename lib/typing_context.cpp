@@ -120,6 +120,9 @@ struct EntryBox : Node {
   EntryBox(CtxEntry&& e, const Rc<Node>& at)
       : Node(&delete_as<EntryBox>), first(std::move(e), at) {}
   EntryVersion first;
+  // RunState::metavars_made when the entry was made: it mentions no metavariable made later,
+  // and neither does a version made of it without recorded solutions.
+  const std::uint64_t born = run_state.metavars_made;
   mutable std::unique_ptr<std::vector<std::unique_ptr<EntryVersion>>> later;
   const EntryVersion& newest() const { return later && !later->empty() ? *later->back() : first; }
 };
@@ -161,6 +164,8 @@ struct CtxCell : Node {
   std::uint64_t bound;
   std::uint64_t var_bound;
   std::uint32_t depth;
+  // The newest `born` of the entries at or below this cell.
+  std::uint64_t max_born;
   // Copied from a CtxUvar entry, so that a solution's pass finds the metavariable's own entry,
   // and passes over unsolved ones, without reading the entries.
   bool is_uvar;
@@ -230,6 +235,7 @@ CtxCell::CtxCell(Rc<EntryBox> b, Rc<CtxCell> n)
   const bool is_equation = entry.kind == EntryKind::CtxEqTp || entry.kind == EntryKind::CtxEqTm;
   equation = is_equation ? this : older ? older->equation : nullptr;
   depth = older ? older->depth + 1 : 1;
+  max_born = older ? std::max(older->max_born, box->born) : box->born;
   jump = skew_jump(older);
   bound = older ? older->bound : 0;
   var_bound = older ? older->var_bound : 0;
@@ -414,8 +420,12 @@ namespace {
 Sym new_metavar_text(const std::string& u) {
   const Sym s = Sym::intern(u);
   GenRow& row = GenNumbers::row(GenNumbers::of(s));
+  ++run_state.metavars_made;
   // A text met before, which a fresh name is not, is never taken as tracked.
-  if (row.uses == 0 && !row.uvar_cells && !row.solutions) row.tracked = true;
+  if (row.uses == 0 && !row.uvar_cells && !row.solutions) {
+    row.tracked = true;
+    row.made = run_state.metavars_made;
+  }
   return s;
 }
 
@@ -1201,11 +1211,27 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
     }
   }
 
-  // Newest first: a second solution is refused before anything is substituted.
+  // A short context is rebuilt as it is: the names and the memo pay off over many entries.
+  CtxCell* const top = CtxAccess::top(ctx);
+  const bool many = top && top->depth >= kManyEntries;
+  const bool judge_by_names = many && res.is_resolved();
+  const TermNames sol = judge_by_names ? solution_names(res) : TermNames();
+
+  // Newest first: a second solution is refused before anything is substituted. The entries
+  // judged by names below are kept when they lack the metavariable and bind none of the
+  // solution's texts that a live binder has. Where no such text is, and no solution is
+  // recorded, an entry made before the metavariable's name was drawn is kept for certain: the
+  // walk stops above the cells whose entries are all such, and the old tail is kept whole.
+  std::uint64_t kept_below = 0;
+  if (judge_by_names && !l && sol.unbound_everywhere()) {
+    const std::uint32_t n = GenNumbers::find(us);
+    if (n != GenNumbers::kNone && GenNumbers::row(n).tracked) kept_below = GenNumbers::row(n).made;
+  }
   bool found = false;
   Borrowed<CtxCell*> list;
   std::vector<CtxCell*>& cells = *list;
-  for (CtxCell* c = CtxAccess::top(ctx); c; c = c->next.get()) {
+  CtxCell* c = top;
+  for (; c && c->max_born >= kept_below; c = c->next.get()) {
     if (c->is_uvar && c->uvar_text == us) {
       const CtxEntry& e = entry_at(c, l);
       if (e.res.is_resolved()) already_resolved(e, u, res);
@@ -1217,14 +1243,10 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   // Oldest first. While every rebuilt entry is the old one, the old tail is kept as it is. An
   // entry whose names show that the substitution would give it back unchanged is not walked
   // (an unresolved res, which fails at the first substitution, is always walked).
-  // A short context is rebuilt as it is: the names and the memo pay off over many entries.
-  const bool many = cells.size() >= kManyEntries;
-  const bool judge_by_names = many && res.is_resolved();
-  const TermNames sol = judge_by_names ? solution_names(res) : TermNames();
   UvarSubst sub(res, Id::gen(us), many, judge_by_names ? &sol : nullptr);
   KeepsNames keeps(sol, us);
   const Rc<Node>& log = CtxAccess::log_handle(ctx);
-  Ctx out = CtxAccess::of(nullptr, log);
+  Ctx out = CtxAccess::of(c, log);
   bool sharing = true;
   for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
     CtxCell* c = *it;

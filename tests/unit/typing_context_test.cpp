@@ -1180,6 +1180,36 @@ class RandomSolutions {
   std::mt19937 rng_;
 };
 
+// A solution's pass over a long context stops above the entries made before its
+// metavariable, which cannot mention it. Entries rewritten later can, and are new: an older
+// metavariable solved in terms of a newer one, an older binding whose type was rewritten so, and
+// an old entry binding a free name of the solution (the pass renames it) all change as the
+// plain pass changes them, with the counter of fresh names reset meanwhile as tests do.
+TEST(TypingContextSolve, LongContextsStopAtTheEntriesMadeBefore) {
+  struct Case {
+    const char* what;
+    bool binder_of_solution_name;
+  };
+  for (const Case& k : {Case{"older entries mention the newer metavariable", false},
+                        Case{"an old binder has a text of the solution", true}}) {
+    Ctx c;
+    for (int i = 0; i < 40; ++i) c = c.push(reg(numbered("x", i), nat));
+    if (k.binder_of_solution_name)
+      c = c.push(reg("e", fam("F", {lam("y", var("y"))})));
+    auto [c1, older] = new_metavar_tm(c, nat);
+    auto [c2, x] = new_metavar_tp(c1);
+    auto [c3, newer] = new_metavar_tm(c2, nat);
+    c = c3.push(reg("b", fam(G(x))));
+    reset_uid_counter();
+    c = resolve_metavar(c, older, UvarRes::resolved_tm(var(G(newer)), nat));
+    c = resolve_metavar(c, x, UvarRes::resolved_tp(fam("F", {var(G(newer))})));
+    const UvarRes sol = UvarRes::resolved_tm(k.binder_of_solution_name ? var("y") : var("x3"), nat);
+    EXPECT_EQ(run_shown([&] { return joined(resolve_metavar(c, newer, sol)); }),
+              run_shown([&] { return joined(plain::resolve_metavar(c, newer, sol)); }))
+        << k.what;
+  }
+}
+
 TEST(TypingContextSolve, GraftedInstantiationMatchesThePlainAlgorithm) {
   // A binder of the value with the text of a recorded solution's free name: the pass renames
   // it, which no graft does.
