@@ -16,7 +16,7 @@
 
 namespace sigcheck {
 
-void* detail::map_block() {
+void* detail::map_block(bool huge) {
 #if defined(__linux__)
   // Twice the size, then the parts before and after the aligned block given back.
   const std::size_t span = 2 * kBlockBytes;
@@ -30,10 +30,13 @@ void* detail::map_block() {
   void* b = reinterpret_cast<void*>(aligned);
 #if defined(MADV_HUGEPAGE)
   // Advice only: without huge pages to give, the block stays in small ones.
-  madvise(b, kBlockBytes, MADV_HUGEPAGE);
+  if (huge) madvise(b, kBlockBytes, MADV_HUGEPAGE);
+#else
+  (void)huge;
 #endif
   return b;
 #else
+  (void)huge;
   return ::operator new(kBlockBytes);
 #endif
 }

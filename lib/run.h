@@ -41,12 +41,13 @@ struct SymTableDeleter {
 };
 class WorkList;
 
-// Blocks of kBlockBytes, aligned to a huge page and asked to be backed by huge pages where the
-// system has them: the checker chases pointers across many megabytes of nodes, and with small
-// pages most of those steps also miss the address cache. Mapped apart from the heap, so that
-// the alignment leaves no holes in it. Throws std::bad_alloc when the system has no memory.
+// Blocks of kBlockBytes, aligned to a huge page and, if `huge`, asked to be backed by huge pages
+// where the system has them: the checker chases pointers across many megabytes of nodes, and
+// with small pages most of those steps also miss the address cache. Mapped apart from the heap,
+// so that the alignment leaves no holes in it. Throws std::bad_alloc when the system has no
+// memory.
 inline constexpr std::size_t kBlockBytes = std::size_t{1} << 21;
-void* map_block();
+void* map_block(bool huge);
 void unmap_block(void* b) noexcept;
 
 // Memory given back only when its run ends.
@@ -61,10 +62,12 @@ class Blocks {
   ~Blocks() {
     for (void* b : list_) unmap_block(b);
   }
-  // A block of kBlockBytes.
+  // A block of kBlockBytes. The first few stay in small pages: a small run touches a part of
+  // its last block only, and a huge page would be resident whole.
   void* take() {
+    constexpr std::size_t kSmallPaged = 4;
     list_.reserve(list_.size() + 1);
-    void* b = map_block();
+    void* b = map_block(list_.size() >= kSmallPaged);
     list_.push_back(b);
     return b;
   }
