@@ -241,10 +241,11 @@ struct RunState {
   std::uint64_t uid_counter = 1;
   std::uint64_t uid_draws = 0;
   detail::ReservedNumbers reserved_z, reserved_u;
-  std::uint64_t metavars_made = 0;
   // Contexts: how many metavariables were made (never reset: entries and metavariables are
-  // ordered by it, see EntryBox::born), the binding table, the context printed last. The handles below the table: at the
-  // end they are dropped before it, as their cells leave its rows.
+  // ordered by it, see EntryBox::born), the binding table, the context printed last. The
+  // handles below the table: at the end they are dropped before it, as their cells leave its
+  // rows.
+  std::uint64_t metavars_made = 0;
   BindingTable bindings;
   std::vector<CtxEntry> last_shown;
   detail::DepthIndex depth_index;

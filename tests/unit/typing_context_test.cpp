@@ -1194,8 +1194,7 @@ TEST(TypingContextSolve, LongContextsStopAtTheEntriesMadeBefore) {
                         Case{"an old binder has a text of the solution", true}}) {
     Ctx c;
     for (int i = 0; i < 40; ++i) c = c.push(reg(numbered("x", i), nat));
-    if (k.binder_of_solution_name)
-      c = c.push(reg("e", fam("F", {lam("y", var("y"))})));
+    if (k.binder_of_solution_name) c = c.push(reg("e", fam("F", {lam("y", var("y"))})));
     auto [c1, older] = new_metavar_tm(c, nat);
     auto [c2, x] = new_metavar_tp(c1);
     auto [c3, newer] = new_metavar_tm(c2, nat);
