@@ -926,23 +926,34 @@ bool KeepsNames::operator()(const TermNames& target) {
       gens_hold(target.gens_.get(), gen_numbers.find(u_)))
     return false;
   if (!target.binders_) return true;
-  // A text gains live binders only with a birth, so the list stays a cover of the solution's
-  // bound texts until the next one; each is asked again below.
-  if (births_ != Sym::births()) {
-    births_ = Sym::births();
-    bound_.clear();
-    auto bound = [&](Sym s) {
-      if (s.term_binders() != 0) bound_.push_back(s);
-      return false;
-    };
-    if (solution_.names_)
-      for (Sym s : solution_.names_->items) bound(s);
-    any_gen(solution_.gens_.get(), bound);
-  }
+  list_bound();
   for (Sym s : bound_)
     if (s.term_binders() != 0 && (target.binders_bloom_ & s.bloom()) == s.bloom() &&
         texts_hold(target.binders_.get(), s))
       return false;
+  return true;
+}
+
+// A text gains live binders only with a birth, so the list stays a cover of the solution's
+// bound texts until the next one; each is asked again where it is used.
+void KeepsNames::list_bound() {
+  if (births_ == Sym::births()) return;
+  births_ = Sym::births();
+  bound_.clear();
+  auto bound = [&](Sym s) {
+    if (s.term_binders() != 0) bound_.push_back(s);
+    return false;
+  };
+  if (solution_.names_)
+    for (Sym s : solution_.names_->items) bound(s);
+  any_gen(solution_.gens_.get(), bound);
+}
+
+bool KeepsNames::captures_none() {
+  if (debug_hsub) return false;
+  list_bound();
+  for (Sym s : bound_)
+    if (s.term_binders() != 0) return false;
   return true;
 }
 

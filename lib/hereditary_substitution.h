@@ -189,8 +189,12 @@ class KeepsNames {
  public:
   KeepsNames(const TermNames& solution, Sym u);
   bool operator()(const TermNames& target);
+  // Whether no live binder has a text of the solution, so that no target can capture one and
+  // only a target with the Gen u changes.
+  bool captures_none();
 
  private:
+  void list_bound();
   const TermNames& solution_;
   Sym u_;
   // The solution's texts that some live binder had, as of Sym::births() == births_: only

@@ -702,7 +702,7 @@ std::vector<VarInScope> vars_on(const Ctx& ctx, CtxCell* CtxCell::*chain) {
   for (CtxCell* c = top ? top->*chain : nullptr; c; c = c->next ? c->next.get()->*chain : nullptr) {
     const EntryVersion& v = version_at(*c->box.get(), l);
     const CtxEntry& e = v.entry;
-    out.push_back({e.kind == EntryKind::CtxFree ? Id::name(e.text) : e.id, e.tp, &v});
+    out.push_back({e.kind == EntryKind::CtxFree ? Id::name(e.text) : e.id, &e.tp, &v});
   }
   std::reverse(out.begin(), out.end());
   return out;
@@ -711,7 +711,7 @@ std::vector<VarInScope> vars_on(const Ctx& ctx, CtxCell* CtxCell::*chain) {
 std::vector<std::pair<Id, Tp>> pairs_of(std::vector<VarInScope> vars) {
   std::vector<std::pair<Id, Tp>> out;
   out.reserve(vars.size());
-  for (VarInScope& v : vars) out.emplace_back(v.id, std::move(v.tp));
+  for (VarInScope& v : vars) out.emplace_back(v.id, *v.tp);
   return out;
 }
 
@@ -728,7 +728,7 @@ std::vector<std::pair<Id, Tp>> collect_all_free_vars(const Ctx& ctx) {
 
 Tm var_term(const VarInScope& v) {
   if (v.version->var_term.node()) return v.version->var_term;
-  const WeakTp w = to_weak(v.tp);
+  const WeakTp w = to_weak(*v.tp);
   Tm t = eta_expand(mk_var(v.id), w);
   // An arrow's expansion draws fresh binders, which every expansion must draw again.
   if (!w.is_arrow()) v.version->var_term = t;
@@ -1222,8 +1222,9 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   // solution's texts that a live binder has. Where no such text is, and no solution is
   // recorded, an entry made before the metavariable's name was drawn is kept for certain: the
   // walk stops above the cells whose entries are all such, and the old tail is kept whole.
+  KeepsNames keeps(sol, us);
   std::uint64_t kept_below = 0;
-  if (judge_by_names && !l && sol.unbound_everywhere()) {
+  if (judge_by_names && !l && keeps.captures_none()) {
     const std::uint32_t n = GenNumbers::find(us);
     if (n != GenNumbers::kNone && GenNumbers::row(n).tracked) kept_below = GenNumbers::row(n).made;
   }
@@ -1244,7 +1245,6 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   // entry whose names show that the substitution would give it back unchanged is not walked
   // (an unresolved res, which fails at the first substitution, is always walked).
   UvarSubst sub(res, Id::gen(us), many, judge_by_names ? &sol : nullptr);
-  KeepsNames keeps(sol, us);
   const Rc<Node>& log = CtxAccess::log_handle(ctx);
   Ctx out = CtxAccess::of(c, log);
   bool sharing = true;

@@ -258,9 +258,10 @@ std::vector<std::pair<Id, Tp>> collect_all_free_vars(const Ctx& ctx);
 // The same with the version of each variable's entry as the context reads it, valid while the
 // context lives, which keeps the variable's term (var_term) once made.
 struct EntryVersion;
+// The type is the entry's, which lives as long as the context.
 struct VarInScope {
   Id id;
-  Tp tp;
+  const Tp* tp;
   const EntryVersion* version;
 };
 std::vector<VarInScope> vars_in_scope(const Ctx& ctx);

@@ -426,19 +426,19 @@ TEST(TypingContextScope, VarTerms) {
   ASSERT_EQ(vars.size(), pairs.size());
   for (std::size_t i = 0; i < vars.size(); ++i) {
     EXPECT_EQ(vars[i].id, pairs[i].first) << i;
-    EXPECT_EQ(vars[i].tp, pairs[i].second) << i;
+    EXPECT_EQ(*vars[i].tp, pairs[i].second) << i;
   }
   ASSERT_EQ(free_vars_in_scope(c).size(), 1u);
   EXPECT_EQ(free_vars_in_scope(c)[0].id, N("X"));
   for (const VarInScope& v : vars) {
     reset_uid_counter();
-    const Tm want = eta_expand(mk_var(v.id), to_weak(v.tp));
+    const Tm want = eta_expand(mk_var(v.id), to_weak(*v.tp));
     reset_uid_counter();
     const Tm first = var_term(v);
     EXPECT_EQ(first, want) << ds_tm(first);
     const Tm second = var_term(v);
-    EXPECT_EQ(second.same_node(first), !v.tp.is_pi()) << ds_tm(first);
-    if (v.tp.is_pi()) {
+    EXPECT_EQ(second.same_node(first), !v.tp->is_pi()) << ds_tm(first);
+    if (v.tp->is_pi()) {
       EXPECT_NE(ds_tm(second), ds_tm(first));
     }
   }
