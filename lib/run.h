@@ -212,10 +212,13 @@ struct GenRow {
 // was asked for enough of them; `asked` counts the questions meanwhile. Forgotten when the
 // cell goes.
 namespace detail {
+// Once built, the cells listed at the depths below `alive` are alive, and each heads the cells
+// listed below it: a cell that goes lowers `alive` to its depth if it is listed there.
 struct DepthIndex {
   const void* top = nullptr;
   std::uint32_t asked = 0;
   bool built = false;
+  std::uint32_t alive = 0;
   std::vector<void*> cells;
 };
 // The last long abstraction over variables (abstract_over_tp), which the next one over the same

@@ -262,7 +262,9 @@ CtxCell::CtxCell(Rc<EntryBox> b, Rc<CtxCell> n)
 }
 
 CtxCell::~CtxCell() {
-  if (run_state.depth_index.top == this) run_state.depth_index.top = nullptr;
+  detail::DepthIndex& ix = run_state.depth_index;
+  if (ix.top == this) ix.top = nullptr;
+  if (depth < ix.alive && ix.cells[depth] == this) ix.alive = depth;
   const CtxEntry& entry = box->first.entry;
   if (is_uvar) {
     if (!listed) return;
@@ -466,18 +468,25 @@ CtxCell* at_depth_of(CtxCell* top, CtxCell* from, std::uint32_t d) {
   auto list = [&](const CtxCell* below) {
     ix.cells.resize(top->depth + 1);
     for (CtxCell* c = top; c != below; c = c->next.get()) ix.cells[c->depth] = c;
+    ix.alive = top->depth + 1;
   };
   if (ix.top != top) {
     if (top->depth < kIndexed) return at_depth(from, d);
-    // A context made on top of the one listed (the next hole's, a few cells more): the cells
-    // below are the same, alive while that one is, and only the new ones are listed.
-    const auto* old = static_cast<const CtxCell*>(ix.top);
-    const bool grown = ix.built && old && old->depth < top->depth &&
-                       top->depth - old->depth <= top->depth / 8 &&
-                       at_depth(top, old->depth) == old;
+    // A context that shares all but a few of its newest cells with the one listed (the next
+    // hole's, a few cells more; the one a solution rebuilt above its metavariable): a shared
+    // cell is one listed at its depth and alive, and only the cells above it are listed anew.
+    const CtxCell* shared = nullptr;
+    if (ix.built) {
+      std::uint32_t steps = top->depth / 8;
+      for (const CtxCell* c = top; c && steps > 0; c = c->next.get(), --steps)
+        if (c->depth < ix.alive && ix.cells[c->depth] == c) {
+          shared = c;
+          break;
+        }
+    }
     ix.top = top;
-    if (grown) {
-      list(old);
+    if (shared) {
+      list(shared);
     } else {
       ix.asked = 0;
       ix.built = false;
@@ -571,6 +580,26 @@ std::optional<Lookup> find_id_near(const Ctx& ctx, const Id& x, const SigPair& s
 
 std::optional<Lookup> find_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
   return find_id_near(ctx, x, sig, nullptr);
+}
+
+void warm_lookups(const Spine& sp, std::size_t from, std::size_t to) {
+  constexpr std::size_t kBatch = 16;
+  to = std::min(to, sp.size());
+  if (from >= to || to - from > kBatch) return;
+  const std::size_t n = to - from;
+  std::array<Sym, kBatch> texts;
+  std::array<const TextBindings*, kBatch> rows{};
+  for (std::size_t k = 0; k < n; ++k) __builtin_prefetch(sp[from + k].node());
+  for (std::size_t k = 0; k < n; ++k) {
+    const Tm& a = sp[from + k];
+    texts[k] = a.is_head_spine() ? a.head().sym() : Sym();
+  }
+  for (std::size_t k = 0; k < n; ++k) {
+    rows[k] = bindings.find(texts[k]);
+    if (rows[k]) __builtin_prefetch(rows[k]);
+  }
+  for (std::size_t k = 0; k < n; ++k)
+    if (rows[k] && rows[k]->newest) __builtin_prefetch(rows[k]->newest);
 }
 
 namespace {

@@ -214,6 +214,10 @@ std::pair<Ctx, std::string> new_metavar_tm(const Ctx& ctx, const Tp& a);
 // How many cells of live contexts bind the text s (CtxRegular and CtxFree entries): while none
 // does, every lookup of s goes to the signatures.
 std::uint32_t live_bindings(Sym s);
+// Reads ahead, for the arguments sp[from, to), what looking their heads up will read: their
+// nodes, texts, rows of bindings and newest binding cells, a stage at a time, so that the misses
+// of one stage overlap. Changes nothing.
+void warm_lookups(const Spine& sp, std::size_t from, std::size_t to);
 // The newest binding named like x, else find_id_sig_local; nothing if the name is nowhere.
 std::optional<Lookup> find_id(const Ctx& ctx, const Id& x, const SigPair& sig);
 // The local signature, then the global one. Fails "malformed local signature [decl]/[def]: ..."
