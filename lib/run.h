@@ -212,6 +212,13 @@ struct GenRow {
 // was asked for enough of them; `asked` counts the questions meanwhile. Forgotten when the
 // cell goes.
 namespace detail {
+// The newest cell solved as pushed (typing_context.cpp's) of the last context whose solutions
+// so pushed were all found bound nowhere, and Sym::births() then: that holds until a birth, as
+// long as the cell lives (it forgets itself when it goes).
+struct BoundNowhere {
+  const void* solved = nullptr;
+  std::uint64_t births = 0;
+};
 // Once built, the cells listed at the depths below `alive` are alive, and each heads the cells
 // listed below it: a cell that goes lowers `alive` to its depth if it is listed there.
 struct DepthIndex {
@@ -252,6 +259,7 @@ struct RunState {
   BindingTable bindings;
   std::vector<CtxEntry> last_shown;
   detail::DepthIndex depth_index;
+  detail::BoundNowhere bound_nowhere;
   detail::LastAbstraction last_abstraction;
   // Fresh names: the record of draws in force (uid.cpp's own type).
   void* draw_record = nullptr;

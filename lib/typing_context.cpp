@@ -264,6 +264,7 @@ CtxCell::CtxCell(Rc<EntryBox> b, Rc<CtxCell> n)
 CtxCell::~CtxCell() {
   detail::DepthIndex& ix = run_state.depth_index;
   if (ix.top == this) ix.top = nullptr;
+  if (run_state.bound_nowhere.solved == this) run_state.bound_nowhere.solved = nullptr;
   if (depth < ix.alive && ix.cells[depth] == this) ix.alive = depth;
   const CtxEntry& entry = box->first.entry;
   if (is_uvar) {
@@ -1418,10 +1419,14 @@ class Graft {
   // Whether every solution solved as pushed is bound nowhere, so that no binder of the value
   // can capture one of its names.
   bool pushed_bound_nowhere() {
-    for (CtxCell* c = CtxAccess::top(*ctx_)->solved; c; c = c->next ? c->next->solved : nullptr) {
+    CtxCell* const newest = CtxAccess::top(*ctx_)->solved;
+    detail::BoundNowhere& known = run_state.bound_nowhere;
+    if (newest && known.solved == newest && known.births == Sym::births()) return true;
+    for (CtxCell* c = newest; c; c = c->next ? c->next->solved : nullptr) {
       // The names of a rewritten entry may be a cover of them, which will do: bound nowhere.
       if (!entry_names(c->box->first).unbound_everywhere()) return false;
     }
+    known = {newest, Sym::births()};
     return true;
   }
 
