@@ -166,8 +166,9 @@ struct AbsMemo {
   };
   // The kept walks, found by key through `index`. A deque keeps each where it was made: the
   // events of walks around it point at it.
+  // A slot holds the key's hash and the walk, whose own type and context are the rest of its
+  // key (a walk's binder hash is 0): small slots, so that the table stays in the cache.
   struct Slot {
-    Key key{nullptr, {}, 0};
     std::uint64_t h = 0;
     const Walked* walk = nullptr;
     bool free() const { return walk == nullptr; }
@@ -181,16 +182,20 @@ struct AbsMemo {
     h *= 0xFF51AFD7ED558CCDull;
     return h ^ (h >> 33);
   }
+  static bool is_key(const Slot& s, std::uint64_t h, const Key& k) {
+    return s.h == h && s.walk->in.node() == k.node && s.walk->ctx.identity() == k.ctx;
+  }
   const Walked* find(const Key& k) const {
-    const Slot* s = index.find(mixed(k), [&](const Slot& s) { return s.key == k; });
+    const std::uint64_t h = mixed(k);
+    const Slot* s = index.find(h, [&](const Slot& s) { return is_key(s, h, k); });
     return s ? s->walk : nullptr;
   }
   const Walked& keep(const Key& k, Walked&& w) {
     const std::uint64_t h = mixed(k);
-    auto [slot, found] = index.insert(h, [&](const Slot& s) { return s.key == k; });
+    auto [slot, found] = index.insert(h, [&](const Slot& s) { return is_key(s, h, k); });
     if (found) return *slot.walk;
     walked.push_back(std::move(w));
-    slot = Slot{k, h, &walked.back()};
+    slot = Slot{h, &walked.back()};
     return walked.back();
   }
   std::unordered_map<Key, std::pair<Tp, Ctx>, KeyHash> bindings;  // domain, context with it
