@@ -212,13 +212,6 @@ struct GenRow {
 // was asked for enough of them; `asked` counts the questions meanwhile. Forgotten when the
 // cell goes.
 namespace detail {
-// The newest cell solved as pushed (typing_context.cpp's) of the last context whose solutions
-// so pushed were all found bound nowhere, and Sym::births() then: that holds until a birth, as
-// long as the cell lives (it forgets itself when it goes).
-struct BoundNowhere {
-  const void* solved = nullptr;
-  std::uint64_t births = 0;
-};
 // Once built, the cells listed at the depths below `alive` are alive, and each heads the cells
 // listed below it: a cell that goes lowers `alive` to its depth if it is listed there.
 struct DepthIndex {
@@ -227,6 +220,13 @@ struct DepthIndex {
   bool built = false;
   std::uint32_t alive = 0;
   std::vector<void*> cells;
+};
+// The newest cell solved as pushed (typing_context.cpp's) of the last context whose solutions
+// so pushed were all found bound nowhere, and Sym::births() then: that holds until a birth, as
+// long as the cell lives (it forgets itself when it goes).
+struct BoundNowhere {
+  const void* solved = nullptr;
+  std::uint64_t births = 0;
 };
 // The last long abstraction over variables (abstract_over_tp), which the next one over the same
 // variables at the same types takes again: its Pi types hold what to compare.

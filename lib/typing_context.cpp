@@ -1250,8 +1250,8 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   // Newest first: a second solution is refused before anything is substituted. The entries
   // judged by names below are kept when they lack the metavariable and bind none of the
   // solution's texts that a live binder has. Where no such text is, and no solution is
-  // recorded, an entry made before the metavariable's name was drawn is kept for certain: the
-  // walk stops above the cells whose entries are all such, and the old tail is kept whole.
+  // recorded, an entry made before the metavariable was made is kept for certain: the walk
+  // stops above the cells whose entries are all such, and the old tail is kept whole.
   KeepsNames keeps(sol, us);
   std::uint64_t kept_below = 0;
   if (judge_by_names && !l && keeps.captures_none()) {
