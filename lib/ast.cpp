@@ -16,36 +16,39 @@
 
 namespace sigcheck {
 
-void* detail::map_block(bool huge) {
-#if defined(__linux__)
-  // Twice the size, then the parts before and after the aligned block given back.
-  const std::size_t span = 2 * kBlockBytes;
-  void* m = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (m == MAP_FAILED) throw std::bad_alloc();
+void* detail::map_huge_block() {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  constexpr std::size_t kBytes = kHugeBlockBytes;
+  auto aligned = [](void* p) { return reinterpret_cast<std::uintptr_t>(p) % kBytes == 0; };
+  auto advised = [](void* p) {
+    // Advice only: without huge pages to give, the block stays in small ones.
+    madvise(p, kBytes, MADV_HUGEPAGE);
+    return p;
+  };
+  // The system often aligns a mapping of this size by itself; else one of twice the size is
+  // trimmed to an aligned block.
+  void* p = mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return nullptr;
+  if (aligned(p)) return advised(p);
+  munmap(p, kBytes);
+  void* m = mmap(nullptr, 2 * kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (m == MAP_FAILED) return nullptr;
   const auto at = reinterpret_cast<std::uintptr_t>(m);
-  const std::uintptr_t aligned = (at + kBlockBytes - 1) & ~(kBlockBytes - 1);
-  if (aligned > at) munmap(m, aligned - at);
-  if (aligned + kBlockBytes < at + span)
-    munmap(reinterpret_cast<void*>(aligned + kBlockBytes), at + span - aligned - kBlockBytes);
-  void* b = reinterpret_cast<void*>(aligned);
-#if defined(MADV_HUGEPAGE)
-  // Advice only: without huge pages to give, the block stays in small ones.
-  if (huge) madvise(b, kBlockBytes, MADV_HUGEPAGE);
+  const std::uintptr_t start = (at + kBytes - 1) & ~(kBytes - 1);
+  if (start > at) munmap(m, start - at);
+  if (start + kBytes < at + 2 * kBytes)
+    munmap(reinterpret_cast<void*>(start + kBytes), at + 2 * kBytes - start - kBytes);
+  return advised(reinterpret_cast<void*>(start));
 #else
-  (void)huge;
-#endif
-  return b;
-#else
-  (void)huge;
-  return ::operator new(kBlockBytes);
+  return nullptr;
 #endif
 }
 
-void detail::unmap_block(void* b) noexcept {
-#if defined(__linux__)
-  munmap(b, kBlockBytes);
+void detail::unmap_huge_block(void* b) noexcept {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  munmap(b, kHugeBlockBytes);
 #else
-  ::operator delete(b);
+  (void)b;
 #endif
 }
 
@@ -197,7 +200,6 @@ using detail::FreeCell;
 using detail::NodePool;
 constexpr std::size_t kStep = NodePool::kStep;
 constexpr std::size_t kMaxPooled = NodePool::kMaxPooled;
-constexpr std::size_t kBlock = detail::kBlockBytes;
 // Nodes smaller than this share its list: the parse tree's small nodes, freed before the
 // check, then serve as the checker's term and type nodes instead of lying idle in lists of
 // their own.
@@ -215,8 +217,9 @@ T* shared_node(Args&&... args) {
 // Out of line, so that the common path keeps a small frame. The rest of the old block is left
 // unused: less than one node.
 [[gnu::noinline]] void new_block(NodePool& pool) {
-  pool.next = static_cast<char*>(pool.blocks.take());
-  pool.end = pool.next + kBlock;
+  const detail::Blocks::Block b = pool.blocks.take();
+  pool.next = static_cast<char*>(b.start);
+  pool.end = pool.next + b.bytes;
 }
 
 }  // namespace

@@ -41,18 +41,21 @@ struct SymTableDeleter {
 };
 class WorkList;
 
-// Blocks of kBlockBytes, aligned to a huge page and, if `huge`, asked to be backed by huge pages
-// where the system has them: the checker chases pointers across many megabytes of nodes, and
-// with small pages most of those steps also miss the address cache. Mapped apart from the heap,
-// so that the alignment leaves no holes in it. Throws std::bad_alloc when the system has no
-// memory.
-inline constexpr std::size_t kBlockBytes = std::size_t{1} << 21;
-void* map_block(bool huge);
-void unmap_block(void* b) noexcept;
+// A block of kHugeBlockBytes aligned to a huge page and asked to be backed by huge pages where
+// the system has them: the checker chases pointers across many megabytes of nodes, and with
+// small pages most of those steps also miss the address cache. Mapped apart from the heap, so
+// that the alignment leaves no holes in it. Null when the system gives no such mapping (under
+// an address-space limit, say).
+inline constexpr std::size_t kHugeBlockBytes = std::size_t{1} << 21;
+void* map_huge_block();
+void unmap_huge_block(void* b) noexcept;
 
-// Memory given back only when its run ends.
+// Memory given back only when its run ends. The first blocks are of kBlockBytes from the heap,
+// in small pages, so that a small run needs no more than it touches (a huge page is resident
+// whole); later ones are huge blocks, or plain ones again where no huge block can be had.
 class Blocks {
  public:
+  static constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
   constexpr Blocks() = default;
   Blocks(Blocks&& o) noexcept : list_(std::exchange(o.list_, {})) {}
   Blocks& operator=(Blocks&& o) noexcept {
@@ -60,20 +63,30 @@ class Blocks {
     return *this;
   }
   ~Blocks() {
-    for (void* b : list_) unmap_block(b);
+    for (const Block& b : list_) {
+      if (b.huge)
+        unmap_huge_block(b.start);
+      else
+        ::operator delete(b.start);
+    }
   }
-  // A block of kBlockBytes. The first few stay in small pages: a small run touches a part of
-  // its last block only, and a huge page would be resident whole.
-  void* take() {
-    constexpr std::size_t kSmallPaged = 4;
+  struct Block {
+    void* start;
+    std::size_t bytes;
+    bool huge;
+  };
+  Block take() {
+    constexpr std::size_t kSmallBlocks = 8;
     list_.reserve(list_.size() + 1);
-    void* b = map_block(list_.size() >= kSmallPaged);
+    Block b{nullptr, kBlockBytes, false};
+    if (list_.size() >= kSmallBlocks) b = {map_huge_block(), kHugeBlockBytes, true};
+    if (!b.start) b = {::operator new(kBlockBytes), kBlockBytes, false};
     list_.push_back(b);
     return b;
   }
 
  private:
-  std::vector<void*> list_;
+  std::vector<Block> list_;
 };
 
 struct FreeCell {

@@ -38,8 +38,9 @@ limits() {
 }
 
 case $case_name in
-  small)
-    limits 30000 | sweep "$here/../examples/streams.sig" ;;
+  small)  # from a little above what it needs (about 24,800 KiB here): a larger first block of
+    # nodes once made small inputs fail below 27,700
+    limits 27500 | sweep "$here/../examples/streams.sig" ;;
   generated)  # 30,000 declarations, some 30 MB without a limit
     { printf 'nat : type.\nz : nat.\n'
       awk 'BEGIN { for (i = 0; i < 30000; i++) printf "c%d : nat -> nat -> nat.\n", i }'; } >"$tmp/big.sig"
