@@ -520,7 +520,7 @@ std::pair<Ctx, Tp> tr_type_cotype_cases(const Tp& a, const Ctx& ctx, const SigPa
     // An omitted type: a type metavariable over every variable in scope, oldest first.
     auto [ctx1, u] = new_metavar_tp(ctx);
     std::vector<Tm> args;
-    for (const VarInScope& v : vars_in_scope(ctx1)) args.push_back(var_term(v));
+    for (const VarInScope& v : collect_all_vars(ctx1)) args.push_back(var_term(v));
     return {ctx1, mk_family_app(Id::gen(u), Spine(std::move(args)))};
   }
   auto [ctx1, a1, k] = tr_synth_kind(a, ctx, sig);
@@ -559,7 +559,7 @@ std::tuple<Ctx, Tm, Tp> tr_check_type_cases(const Tm& m, const Tp& a, const Ctx&
     std::vector<Id> pv = check_spine_is_pattern(ctx, sp, sig);
     std::vector<Id> vars;
     std::vector<Tm> args;
-    for (const VarInScope& v : vars_in_scope(ctx)) {
+    for (const VarInScope& v : collect_all_vars(ctx)) {
       if (std::find(pv.begin(), pv.end(), v.id) != pv.end()) continue;
       vars.push_back(v.id);
       args.push_back(var_term(v));

@@ -717,7 +717,7 @@ Resolved resolve_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
   // variable met before it.
   auto [ctx1, u] = new_metavar_tp(ctx);
   std::vector<Tm> args;
-  for (const VarInScope& v : free_vars_in_scope(ctx1)) args.push_back(var_term(v));
+  for (const VarInScope& v : collect_all_free_vars(ctx1)) args.push_back(var_term(v));
   Tp t = mk_family_app(Id::gen(u), Spine(std::move(args)));
   return Resolved{ctx1.push(CtxEntry::free(x.sym(), t)), x, Lookup{t, LookupKind::IdFree, 0, Tm()}};
 }
@@ -738,22 +738,11 @@ std::vector<VarInScope> vars_on(const Ctx& ctx, CtxCell* CtxCell::*chain) {
   return out;
 }
 
-std::vector<std::pair<Id, Tp>> pairs_of(std::vector<VarInScope> vars) {
-  std::vector<std::pair<Id, Tp>> out;
-  out.reserve(vars.size());
-  for (VarInScope& v : vars) out.emplace_back(v.id, *v.tp);
-  return out;
-}
-
 }  // namespace
 
-std::vector<VarInScope> vars_in_scope(const Ctx& ctx) { return vars_on(ctx, &CtxCell::var); }
-std::vector<VarInScope> free_vars_in_scope(const Ctx& ctx) { return vars_on(ctx, &CtxCell::free); }
-std::vector<std::pair<Id, Tp>> collect_all_vars(const Ctx& ctx) {
-  return pairs_of(vars_in_scope(ctx));
-}
-std::vector<std::pair<Id, Tp>> collect_all_free_vars(const Ctx& ctx) {
-  return pairs_of(free_vars_in_scope(ctx));
+std::vector<VarInScope> collect_all_vars(const Ctx& ctx) { return vars_on(ctx, &CtxCell::var); }
+std::vector<VarInScope> collect_all_free_vars(const Ctx& ctx) {
+  return vars_on(ctx, &CtxCell::free);
 }
 
 Tm var_term(const VarInScope& v) {

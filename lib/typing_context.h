@@ -255,21 +255,16 @@ struct Resolved {
 Resolved resolve_id(const Ctx& ctx, const Id& x, const SigPair& sig);
 
 // The variables in scope (Name bindings and free variables), oldest first; and the free
-// variables alone.
-std::vector<std::pair<Id, Tp>> collect_all_vars(const Ctx& ctx);
-std::vector<std::pair<Id, Tp>> collect_all_free_vars(const Ctx& ctx);
-
-// The same with the version of each variable's entry as the context reads it, valid while the
-// context lives, which keeps the variable's term (var_term) once made.
+// variables alone. With each, the version of its entry as the context reads it, valid while the
+// context lives, which keeps the variable's term (var_term) once made; the type is the entry's.
 struct EntryVersion;
-// The type is the entry's, which lives as long as the context.
 struct VarInScope {
   Id id;
   const Tp* tp;
   const EntryVersion* version;
 };
-std::vector<VarInScope> vars_in_scope(const Ctx& ctx);
-std::vector<VarInScope> free_vars_in_scope(const Ctx& ctx);
+std::vector<VarInScope> collect_all_vars(const Ctx& ctx);
+std::vector<VarInScope> collect_all_free_vars(const Ctx& ctx);
 // The variable eta-expanded at its type, eta_expand(mk_var(v.id), to_weak(v.tp)), as a
 // metavariable over the variables in scope is applied to it. At a type that is no Pi type that
 // is the bare variable, which its entry keeps: the applications of one check share it.

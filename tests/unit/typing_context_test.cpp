@@ -407,8 +407,13 @@ TEST(TypingContextScope, CollectVars) {
   Ctx c = ctx_of({CtxEntry::eq_tp(nat, nat), free_var("Y", fam("b")), reg("x", fam("a")),
                   CtxEntry::regular(G("u_3"), nat), uvar("u_3", UvarSort::UvarTm),
                   free_var("X", nat), reg("w", nat)});
-  auto all = collect_all_vars(c);
-  auto frees = collect_all_free_vars(c);
+  auto pairs = [](const std::vector<VarInScope>& vars) {
+    std::vector<std::pair<Id, Tp>> out;
+    for (const VarInScope& v : vars) out.emplace_back(v.id, *v.tp);
+    return out;
+  };
+  auto all = pairs(collect_all_vars(c));
+  auto frees = pairs(collect_all_free_vars(c));
   std::vector<std::pair<Id, Tp>> want_all = {
       {N("w"), nat}, {N("X"), nat}, {N("x"), fam("a")}, {N("Y"), fam("b")}};
   std::vector<std::pair<Id, Tp>> want_free = {{N("X"), nat}, {N("Y"), fam("b")}};
@@ -421,15 +426,16 @@ TEST(TypingContextScope, CollectVars) {
 // entry; an arrow's expansion draws its binders anew each time, as every expansion does.
 TEST(TypingContextScope, VarTerms) {
   Ctx c = ctx_of({reg("f", mk_arrow(nat, nat)), free_var("X", nat), reg("x", fam("a"))});
-  const auto vars = vars_in_scope(c);
-  const auto pairs = collect_all_vars(c);
-  ASSERT_EQ(vars.size(), pairs.size());
+  const auto vars = collect_all_vars(c);
+  const std::vector<std::pair<Id, Tp>> want = {
+      {N("x"), fam("a")}, {N("X"), nat}, {N("f"), mk_arrow(nat, nat)}};
+  ASSERT_EQ(vars.size(), want.size());
   for (std::size_t i = 0; i < vars.size(); ++i) {
-    EXPECT_EQ(vars[i].id, pairs[i].first) << i;
-    EXPECT_EQ(*vars[i].tp, pairs[i].second) << i;
+    EXPECT_EQ(vars[i].id, want[i].first) << i;
+    EXPECT_EQ(*vars[i].tp, want[i].second) << i;
   }
-  ASSERT_EQ(free_vars_in_scope(c).size(), 1u);
-  EXPECT_EQ(free_vars_in_scope(c)[0].id, N("X"));
+  ASSERT_EQ(collect_all_free_vars(c).size(), 1u);
+  EXPECT_EQ(collect_all_free_vars(c)[0].id, N("X"));
   for (const VarInScope& v : vars) {
     reset_uid_counter();
     const Tm want = eta_expand(mk_var(v.id), to_weak(*v.tp));
