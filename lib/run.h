@@ -287,8 +287,10 @@ struct RunState {
   std::vector<GenRow> gen_rows;
   std::vector<Id> gen_args;
   std::uint32_t instantiate_marks = 0;
-  // Reconstruction: the abstraction memo in force (type_reconstruct.cpp's own type).
+  // Reconstruction: the abstraction memo in force (type_reconstruct.cpp's own type), and the
+  // list that the level above a Pi type's body offers for its binders to be removed later.
   void* abs_memo = nullptr;
+  std::vector<Id>* chain_removals = nullptr;
   // Unification (unification.cpp's own types): the frames of the innermost draining loop, the
   // signature lookups of the outermost one, the calls entered, the equations queued.
   void* unify_waiting = nullptr;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "failure.h"
 #include "flags.h"
@@ -485,18 +486,50 @@ Ctx abs_spine(const Ctx& ctx, const Spine& sp, const Tp& t, Implicits& imps, std
 // ----- The judgements' cases -----
 // Each judgement below is a thin function that adds its line around these.
 
+// The binders of a Pi chain leave the context together. A level checking the body of the
+// level above hands its binder up instead of removing it, and the outermost level removes
+// them all at once: nothing reads the context on the way out between two levels, and the
+// removals at once leave what the removals in turn would, but link the entries above the
+// bindings (the metavariables made under them) again once instead of once for each binder.
+//
+// Every case function of tr_kind and tr_type_cotype takes the offer first, so that only the
+// body of a Pi type finds it, not the judgements that its domain or any other part calls.
+std::vector<Id>* take_chain_offer() { return std::exchange(run_state.chain_removals, nullptr); }
+
+// with_new_name for a Pi level, whose body is checked by check(c).
+template <class Check>
+std::pair<Ctx, Tp> with_chained_name(std::vector<Id>* offered, const Ctx& ctx, const Id& x,
+                                     const Tp& a, Check&& check) {
+  // Not a Borrowed list: every level of a long chain would keep one, with its capacity.
+  std::vector<Id> own;
+  std::vector<Id>& removals = offered ? *offered : own;
+  std::pair<Ctx, Tp> r;
+  {
+    struct Offer {
+      explicit Offer(std::vector<Id>& l) { run_state.chain_removals = &l; }
+      ~Offer() { run_state.chain_removals = nullptr; }
+    } offer(removals);
+    r = check(x.is_placeholder() ? ctx : ctx.push(CtxEntry::regular(x, a)));
+  }
+  if (!x.is_placeholder()) removals.push_back(x);
+  if (!offered) r.first = remove_first_names(r.first, removals);
+  return r;
+}
+
 std::pair<Ctx, Tp> tr_kind_cases(const Tp& k, const Ctx& ctx, const SigPair& sig) {
+  std::vector<Id>* offered = take_chain_offer();
   if (is_sort(k)) return {ctx, k};
   if (!k.is_pi()) fail("tr_kind: not a kind");
   const std::pair<Ctx, Tp> dom = tr_type_cotype(k.domain(), ctx, sig);
   const Tp& a1 = dom.second;
-  return with_new_name(dom.first, k.binder(), a1, [&](const Ctx& c) -> std::pair<Ctx, Tp> {
+  return with_chained_name(offered, dom.first, k.binder(), a1, [&](const Ctx& c) {
     auto [c2, b1] = tr_kind(k.pi_body(), c, sig);
-    return {c2, mk_pi(k.binder(), a1, b1)};
+    return std::pair<Ctx, Tp>{c2, mk_pi(k.binder(), a1, b1)};
   });
 }
 
 std::pair<Ctx, Tp> tr_type_cotype_cases(const Tp& a, const Ctx& ctx, const SigPair& sig) {
+  std::vector<Id>* offered = take_chain_offer();
   switch (a.kind()) {
     case TpKind::Type:
     case TpKind::CoType:
@@ -506,9 +539,9 @@ std::pair<Ctx, Tp> tr_type_cotype_cases(const Tp& a, const Ctx& ctx, const SigPa
     case TpKind::Pi: {
       const std::pair<Ctx, Tp> dom = tr_type_cotype(a.domain(), ctx, sig);
       const Tp& d1 = dom.second;
-      return with_new_name(dom.first, a.binder(), d1, [&](const Ctx& c) -> std::pair<Ctx, Tp> {
+      return with_chained_name(offered, dom.first, a.binder(), d1, [&](const Ctx& c) {
         auto [c2, b1] = tr_type_cotype(a.pi_body(), c, sig);
-        return {c2, mk_pi(a.binder(), d1, b1)};
+        return std::pair<Ctx, Tp>{c2, mk_pi(a.binder(), d1, b1)};
       });
     }
     case TpKind::FamilyApp:

@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <type_traits>
+#include <unordered_map>
 
 #include "borrowed.h"
 #include "failure.h"
@@ -694,6 +695,41 @@ Ctx remove_first_name(const Ctx& ctx, const Id& x) {
     if (e.kind == EntryKind::CtxRegular && e.id == x) return without_cell(ctx, c);
   }
   return ctx;
+}
+
+Ctx remove_first_names(const Ctx& ctx, std::span<const Id> xs) {
+  if (xs.empty()) return ctx;
+  if (xs.size() == 1) return remove_first_name(ctx, xs[0]);
+  // Removing one binding moves no other, so the removals in turn take, for each identifier,
+  // as many of its newest bindings as it is listed: in any order, in one walk from the top.
+  std::unordered_map<Id, std::size_t, IdHash> left;
+  std::uint64_t bloom = 0;
+  for (const Id& x : xs) {
+    ++left[x];
+    bloom |= x.sym().bloom();
+  }
+  std::size_t to_find = xs.size();
+  Borrowed<CtxCell*> kept;  // the cells above the deepest one gone that stay, newest first
+  CtxCell* deepest = nullptr;
+  for (CtxCell* c = CtxAccess::top(ctx); c && to_find > 0; c = c->next.get()) {
+    const CtxEntry& e = c->box->first.entry;
+    if (e.kind == EntryKind::CtxRegular && (e.id.sym().bloom() & ~bloom) == 0) {
+      auto it = left.find(e.id);
+      if (it != left.end() && it->second > 0) {
+        --it->second;
+        --to_find;
+        deepest = c;
+        continue;
+      }
+    }
+    kept->push_back(c);
+  }
+  if (!deepest) return ctx;
+  // Cells passed below the deepest one gone stay where they are.
+  while (!kept->empty() && kept->back()->depth < deepest->depth) kept->pop_back();
+  Ctx out = CtxAccess::of(deepest->next.get(), CtxAccess::log_handle(ctx));
+  for (auto it = kept->rbegin(); it != kept->rend(); ++it) out = CtxAccess::push(out, (*it)->box);
+  return out;
 }
 
 std::optional<std::pair<Ctx, const CtxEntry*>> take_newest_equation(const Ctx& ctx) {

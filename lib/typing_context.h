@@ -240,6 +240,9 @@ template <class F>
 std::invoke_result_t<F&, const Ctx&> with_new_name(const Ctx& ctx, const Id& x, const Tp& a, F&& f);
 // Without the newest CtxRegular whose identifier equals x (kind and text); the rest in order.
 Ctx remove_first_name(const Ctx& ctx, const Id& x);
+// remove_first_name of each of xs in turn, the first first, with the entries above the
+// bindings linked again once rather than once for each.
+Ctx remove_first_names(const Ctx& ctx, std::span<const Id> xs);
 
 // Whether the first byte is not one of 'a' to 'z' (false for the empty text): an unknown name
 // like that ("Nat", "1x", "_x") becomes an implicit free variable.

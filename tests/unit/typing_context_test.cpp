@@ -397,6 +397,37 @@ TEST(TypingContextScope, RemoveFirstNameIsStructural) {
       remove_first_name(c, N("x")).rest().rest().rest().same_list(c.rest().rest().rest().rest()));
 }
 
+// Removing several bindings at once leaves what removing them in turn leaves, whatever
+// their order: each identifier takes as many of its newest bindings as it is listed.
+TEST(TypingContextScope, RemoveFirstNamesAsInTurn) {
+  reset_uid_counter();
+  Ctx base = ctx_of({reg("x", nat), free_var("X", nat), reg("y", nat), reg("x", fam("a"))});
+  Ctx c = new_metavar_tp(base.push(reg("z", nat)).push(reg("x", fam("b")))).first;
+  c = c.push(CtxEntry::regular(G("y"), nat)).push(reg("w", nat));
+  struct Case {
+    const char* what;
+    std::vector<Id> xs;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", {}},
+      {"one", {N("z")}},
+      {"a chain, innermost first", {N("w"), N("x"), N("z")}},
+      {"the same name twice takes its two newest", {N("x"), N("x")}},
+      {"an older binding of a name listed after a newer one", {N("y"), N("x"), N("x")}},
+      {"a Gen and a Name of one text are told apart", {G("y"), N("y")}},
+      {"a free variable is no binding, a missing name is passed", {N("X"), N("q"), N("w")}},
+      {"more of a name than it has", {N("x"), N("x"), N("x"), N("x")}},
+  };
+  for (const Case& k : cases) {
+    Ctx in_turn = c;
+    for (const Id& x : k.xs) in_turn = remove_first_name(in_turn, x);
+    EXPECT_EQ(shown(remove_first_names(c, k.xs)), shown(in_turn)) << k.what;
+  }
+  // The entries below the deepest binding removed are the very cells of the context.
+  EXPECT_TRUE(
+      remove_first_names(c, std::vector<Id>{N("w"), N("z")}).rest().rest().rest().same_list(base));
+}
+
 TEST(TypingContextScope, StartsNonLowercase) {
   for (const char* s : {"Nat", "N1", "1x", "_x", "\x80x", "\xFF", "Zed", "{"})
     EXPECT_TRUE(starts_non_lowercase(s)) << s;
