@@ -241,6 +241,13 @@ struct BoundNowhere {
   const void* solved = nullptr;
   std::uint64_t births = 0;
 };
+// The variables last listed on a chain of cells (typing_context.cpp's `var` or `free`), read
+// without recorded solutions, and the newest cell listed: a context made on top of it lists
+// only its newer cells. Forgotten when that cell goes, which keeps the rest alive.
+struct VarListing {
+  const void* top = nullptr;
+  std::vector<VarInScope> vars;
+};
 // The last long abstraction over variables (abstract_over_tp), which the next one over the same
 // variables at the same types takes again: its Pi types hold what to compare.
 struct LastAbstraction {
@@ -273,6 +280,7 @@ struct RunState {
   std::vector<CtxEntry> last_shown;
   detail::DepthIndex depth_index;
   detail::BoundNowhere bound_nowhere;
+  detail::VarListing var_listing[2];  // the variables, the free variables
   detail::LastAbstraction last_abstraction;
   // Fresh names: the record of draws in force (uid.cpp's own type).
   void* draw_record = nullptr;

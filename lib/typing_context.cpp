@@ -266,6 +266,8 @@ CtxCell::~CtxCell() {
   detail::DepthIndex& ix = run_state.depth_index;
   if (ix.top == this) ix.top = nullptr;
   if (run_state.bound_nowhere.solved == this) run_state.bound_nowhere.solved = nullptr;
+  for (detail::VarListing& listing : run_state.var_listing)
+    if (listing.top == this) listing.top = nullptr;
   if (depth < ix.alive && ix.cells[depth] == this) ix.alive = depth;
   const CtxEntry& entry = box->first.entry;
   if (is_uvar) {
@@ -760,25 +762,50 @@ Resolved resolve_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
 
 namespace {
 
-// The variables on one of a cell's chains (`var` or `free`), oldest first.
-std::vector<VarInScope> vars_on(const Ctx& ctx, CtxCell* CtxCell::*chain) {
-  std::vector<VarInScope> out;
+// The variables on one of a cell's chains (`var` or `free`, listing 0 or 1 of the run's),
+// oldest first. Without recorded solutions an entry reads as pushed, so a chain whose older
+// part was listed last lists only its cells above that part: the next hole's or the next free
+// variable's context is mostly the last one with a few cells on top.
+std::vector<VarInScope> vars_on(const Ctx& ctx, CtxCell* CtxCell::*chain, int listing) {
   Solved* l = CtxAccess::log(ctx);
   CtxCell* top = CtxAccess::top(ctx);
-  for (CtxCell* c = top ? top->*chain : nullptr; c; c = c->next ? c->next.get()->*chain : nullptr) {
+  CtxCell* first = top ? top->*chain : nullptr;
+  auto older = [&](CtxCell* c) { return c->next ? c->next.get()->*chain : nullptr; };
+  auto var_of = [&](CtxCell* c) {
     const EntryVersion& v = version_at(*c->box.get(), l);
     const CtxEntry& e = v.entry;
-    out.push_back({e.kind == EntryKind::CtxFree ? Id::name(e.text) : e.id, &e.tp, &v});
+    return VarInScope{e.kind == EntryKind::CtxFree ? Id::name(e.text) : e.id, &e.tp, &v};
+  };
+  detail::VarListing& last = run_state.var_listing[listing];
+  if (!l && last.top && first) {
+    // The cells above the part listed, newest first: a few at most, else the whole is listed.
+    constexpr std::size_t kFew = 16;
+    std::array<CtxCell*, kFew> newer;
+    std::size_t n = 0;
+    CtxCell* c = first;
+    const std::uint32_t below = static_cast<const CtxCell*>(last.top)->depth;
+    for (; c && c != last.top && c->depth > below && n < kFew; c = older(c)) newer[n++] = c;
+    if (c == last.top) {
+      while (n > 0) last.vars.push_back(var_of(newer[--n]));
+      last.top = first;
+      return last.vars;
+    }
   }
+  std::vector<VarInScope> out;
+  for (CtxCell* c = first; c; c = older(c)) out.push_back(var_of(c));
   std::reverse(out.begin(), out.end());
+  if (!l && first) {
+    last.top = first;
+    last.vars = out;
+  }
   return out;
 }
 
 }  // namespace
 
-std::vector<VarInScope> collect_all_vars(const Ctx& ctx) { return vars_on(ctx, &CtxCell::var); }
+std::vector<VarInScope> collect_all_vars(const Ctx& ctx) { return vars_on(ctx, &CtxCell::var, 0); }
 std::vector<VarInScope> collect_all_free_vars(const Ctx& ctx) {
-  return vars_on(ctx, &CtxCell::free);
+  return vars_on(ctx, &CtxCell::free, 1);
 }
 
 Tm var_term(const VarInScope& v) {

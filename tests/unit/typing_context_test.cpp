@@ -481,6 +481,64 @@ TEST(TypingContextScope, VarTerms) {
   }
 }
 
+// The variables of contexts asked in turn, each made from the last or beside it, list as a
+// walk of their entries does: the listing of the last one is taken again only where it holds.
+TEST(TypingContextScope, VarListingsOfRelatedContexts) {
+  auto plain = [](const Ctx& c, bool free_only) {
+    std::vector<std::pair<Id, Tp>> out;
+    for (const CtxEntry* e : c.entries()) {
+      if (e->kind == EntryKind::CtxFree) out.push_back({Id::name(e->text), e->tp});
+      if (!free_only && e->kind == EntryKind::CtxRegular && e->id.is_name())
+        out.push_back({e->id, e->tp});
+    }
+    std::reverse(out.begin(), out.end());
+    return out;
+  };
+  auto listed = [](const std::vector<VarInScope>& vs) {
+    std::vector<std::pair<Id, Tp>> out;
+    for (const VarInScope& v : vs) out.push_back({v.id, *v.tp});
+    return out;
+  };
+  auto grown = [](Ctx c, int from, int n) {
+    for (int i = from; i < from + n; ++i) {
+      std::string x = std::to_string(i);
+      x.insert(x.begin(), i % 3 == 0 ? 'V' : 'v');
+      c = c.push(i % 3 == 0 ? free_var(x, nat) : reg(x, fam(x)));
+    }
+    return c;
+  };
+  reset_uid_counter();
+  const Ctx base = grown(Ctx(), 0, 40);
+  const Ctx few = new_metavar_tp(grown(base, 40, 3)).first;
+  const Ctx beside = grown(base, 50, 3);  // as deep as `few`, other cells
+  std::vector<std::pair<const char*, Ctx>> asked = {
+      {"the base", base},
+      {"a few cells on top", few},
+      {"the same again", few},
+      {"more cells on top than are walked", grown(few, 60, 20)},
+      {"a context beside the last", beside},
+      {"a shadowing binding on top", beside.push(reg("v1", nat))},
+      {"the prefix of the last", base},
+      {"empty", Ctx()},
+      {"a few on top of the base", grown(base, 80, 2)},
+  };
+  for (const auto& [what, c] : asked) {
+    EXPECT_EQ(listed(collect_all_vars(c)), plain(c, false)) << what;
+    EXPECT_EQ(listed(collect_all_free_vars(c)), plain(c, true)) << what;
+  }
+  // A context listed, then gone: another made in its room lists its own cells.
+  for (int i = 0; i < 2; ++i) {
+    {
+      Ctx gone = grown(base, 90, 3);
+      collect_all_vars(gone);
+      collect_all_free_vars(gone);
+    }
+    const Ctx next = grown(base, 95, 3);
+    EXPECT_EQ(listed(collect_all_vars(next)), plain(next, false));
+    EXPECT_EQ(listed(collect_all_free_vars(next)), plain(next, true));
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Name resolution.
 
