@@ -166,7 +166,10 @@ void Sym::count_binder(const Id& x, int by) {
   // The placeholder binds nothing and captures nothing.
   if (x.is_placeholder()) return;
   std::uint32_t& n = x.sym().p_->term_binders;
-  if (n == 0) ++run_state.binder_births;
+  if (n == 0) {
+    run_state.born_blooms[run_state.binder_births % detail::kBirthsKept] = x.sym().bloom();
+    ++run_state.binder_births;
+  }
   n += static_cast<std::uint32_t>(by);
 }
 

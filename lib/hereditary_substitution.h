@@ -97,6 +97,9 @@ class TermNames {
   // so that no binder anywhere can capture a variable of these terms. Names that are not
   // exact() list more than the terms have, so a true answer holds for the terms as well.
   bool unbound_everywhere() const;
+  // The or of the bloom bits of the texts that unbound_everywhere looks at (its Gens' and free
+  // names'): a text born as a binder whose bits are not all among them cannot be one.
+  std::uint64_t free_bloom() const { return gens_bloom_ | names_bloom_; }
   // Whether some binder here has a text that Sym::in_solutions counts.
   bool binds_a_solution_name() const;
   // f(text) for each Gen head and each free Name head; for each Gen head alone.

@@ -235,12 +235,15 @@ struct DepthIndex {
   std::vector<void*> cells;
 };
 // The newest cell solved as pushed (typing_context.cpp's) of the last context whose solutions
-// so pushed were all found bound nowhere, and Sym::births() then: that holds until a birth, as
-// long as the cell lives (it forgets itself when it goes).
+// so pushed were all found bound nowhere, Sym::births() then, and the or of the bloom bits of
+// their texts: that holds until a text with those bits is born, as long as the cell lives (it
+// forgets itself when it goes). The bloom bits of the texts born last, by birth number, tell.
 struct BoundNowhere {
   const void* solved = nullptr;
   std::uint64_t births = 0;
+  std::uint64_t bloom = 0;
 };
+inline constexpr std::uint64_t kBirthsKept = 64;
 // The variables last listed on a chain of cells (typing_context.cpp's `var` or `free`), read
 // without recorded solutions, and the newest cell listed: a context made on top of it lists
 // only its newer cells. Forgotten when that cell goes, which keeps the rest alive.
@@ -261,6 +264,7 @@ struct RunState {
   // Texts: the table is made at the first intern. Sym::births() counts here.
   std::unique_ptr<detail::SymTable, detail::SymTableDeleter> syms;
   std::uint64_t binder_births = 0;
+  std::uint64_t born_blooms[detail::kBirthsKept] = {};
   // Nodes, and the nodes waiting to be freed while a release runs. Under AddressSanitizer,
   // where every node is an allocation of its own, the nodes made minus those freed: a run that
   // ends with some left has let one outlive it, and stops the program.

@@ -1470,15 +1470,28 @@ class Graft {
  private:
   // Whether every solution solved as pushed is bound nowhere, so that no binder of the value
   // can capture one of its names.
+  // The cells below the one last found so are not asked again while no text that can be one of
+  // theirs was born since.
   bool pushed_bound_nowhere() {
     CtxCell* const newest = CtxAccess::top(*ctx_)->solved;
     detail::BoundNowhere& known = run_state.bound_nowhere;
-    if (newest && known.solved == newest && known.births == Sym::births()) return true;
-    for (CtxCell* c = newest; c; c = c->next ? c->next->solved : nullptr) {
+    const std::uint64_t births = Sym::births();
+    const CtxCell* upto = static_cast<const CtxCell*>(known.solved);
+    if (upto && births - known.births > detail::kBirthsKept) upto = nullptr;
+    for (std::uint64_t b = known.births; upto && b < births; ++b)
+      if ((run_state.born_blooms[b % detail::kBirthsKept] & ~known.bloom) == 0) upto = nullptr;
+    std::uint64_t bloom = 0;
+    CtxCell* c = newest;
+    for (; c && c != upto; c = c->next ? c->next->solved : nullptr) {
+      // Passed below it: that cell is not in this context.
+      if (upto && c->depth <= upto->depth) upto = nullptr;
       // The names of a rewritten entry may be a cover of them, which will do: bound nowhere.
-      if (!entry_names(c->box->first).unbound_everywhere()) return false;
+      const TermNames& names = entry_names(c->box->first);
+      if (!names.unbound_everywhere()) return false;
+      bloom |= names.free_bloom();
     }
-    known = {newest, Sym::births()};
+    if (c) bloom |= known.bloom;
+    known = {newest, births, bloom};
     return true;
   }
 

@@ -1334,6 +1334,19 @@ TEST(TypingContextSolve, GraftedInstantiationMatchesThePlainAlgorithm) {
     EXPECT_EQ(lib, run_shown([&] { return ds_tm(plain::instantiate(c, m)); }));
     EXPECT_EQ(lib.rfind("fails: ast46", 0), 0u) << lib;
   }
+  // Solutions pushed solved, found bound nowhere by a first graft; a binder of one of their
+  // free names born after it must be seen by the next, in the same context.
+  {
+    Ctx c = ctx_of({reg("c", nat)});
+    for (int k = 0; k < 20; ++k)
+      c = c.push(uvar("u_" + std::to_string(960 + k), UvarSort::UvarTm,
+                      UvarRes::resolved_tm(var(k == 7 ? "q_free" : "c"), nat)));
+    for (const char* binder : {"y_other", "q_free"}) {
+      const Tm m = lam(binder, app(N("f"), {var(G("u_967")), var(binder)}));
+      const std::string lib = run_shown([&] { return ds_tm(instantiate_metavar_tm(c, m)); });
+      EXPECT_EQ(lib, run_shown([&] { return ds_tm(plain::instantiate(c, m)); })) << binder;
+    }
+  }
   int mismatches = 0;
   for (unsigned seed = 0; seed < 2000 && mismatches < 5; ++seed) {
     RandomSolutions g(seed);
