@@ -251,6 +251,13 @@ struct VarListing {
   const void* top = nullptr;
   std::vector<VarInScope> vars;
 };
+// The variables of the last long pattern tested in a context without recorded solutions, the
+// entries they were found at, and that context's top cell: forgotten when the cell goes.
+struct PatternBindings {
+  const void* top = nullptr;
+  std::vector<Id> vars;
+  std::vector<const EntryVersion*> at;
+};
 // The last long abstraction over variables (abstract_over_tp), which the next one over the same
 // variables at the same types takes again: its Pi types hold what to compare.
 struct LastAbstraction {
@@ -285,6 +292,7 @@ struct RunState {
   detail::DepthIndex depth_index;
   detail::BoundNowhere bound_nowhere;
   detail::VarListing var_listing[2];  // the variables, the free variables
+  detail::PatternBindings pattern_bindings;
   detail::LastAbstraction last_abstraction;
   // Fresh names: the record of draws in force (uid.cpp's own type).
   void* draw_record = nullptr;

@@ -268,6 +268,7 @@ CtxCell::~CtxCell() {
   if (run_state.bound_nowhere.solved == this) run_state.bound_nowhere.solved = nullptr;
   for (detail::VarListing& listing : run_state.var_listing)
     if (listing.top == this) listing.top = nullptr;
+  if (run_state.pattern_bindings.top == this) run_state.pattern_bindings.top = nullptr;
   if (depth < ix.alive && ix.cells[depth] == this) ix.alive = depth;
   const CtxEntry& entry = box->first.entry;
   if (is_uvar) {
@@ -649,9 +650,11 @@ Lookup lookup_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
   fail("tcc85: lookup not found\n when looking up " + ds_id(x) + " in context " + ds_ctx_line(ctx));
 }
 
-WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig) {
+WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig,
+                            const EntryVersion** at) {
   // Unlike find_id, a metavariable's type entry counts as a plain binding here.
   if (const EntryVersion* v = find_binding_version(ctx, x.sym())) {
+    if (at) *at = v;
     const CtxEntry* e = &v->entry;
     // Patterns look their variables up again at every equation: the weak type is kept with the
     // version (a type without one fails each time, as it is not kept).
@@ -766,7 +769,7 @@ namespace {
 // oldest first. Without recorded solutions an entry reads as pushed, so a chain whose older
 // part was listed last lists only its cells above that part: the next hole's or the next free
 // variable's context is mostly the last one with a few cells on top.
-std::vector<VarInScope> vars_on(const Ctx& ctx, CtxCell* CtxCell::*chain, int listing) {
+const std::vector<VarInScope>& vars_on(const Ctx& ctx, CtxCell* CtxCell::*chain, int listing) {
   Solved* l = CtxAccess::log(ctx);
   CtxCell* top = CtxAccess::top(ctx);
   CtxCell* first = top ? top->*chain : nullptr;
@@ -791,20 +794,20 @@ std::vector<VarInScope> vars_on(const Ctx& ctx, CtxCell* CtxCell::*chain, int li
       return last.vars;
     }
   }
-  std::vector<VarInScope> out;
-  for (CtxCell* c = first; c; c = older(c)) out.push_back(var_of(c));
-  std::reverse(out.begin(), out.end());
-  if (!l && first) {
-    last.top = first;
-    last.vars = out;
-  }
-  return out;
+  last.vars.clear();
+  for (CtxCell* c = first; c; c = older(c)) last.vars.push_back(var_of(c));
+  std::reverse(last.vars.begin(), last.vars.end());
+  // Read with recorded solutions, the listing holds for this context alone.
+  last.top = l ? nullptr : first;
+  return last.vars;
 }
 
 }  // namespace
 
-std::vector<VarInScope> collect_all_vars(const Ctx& ctx) { return vars_on(ctx, &CtxCell::var, 0); }
-std::vector<VarInScope> collect_all_free_vars(const Ctx& ctx) {
+const std::vector<VarInScope>& collect_all_vars(const Ctx& ctx) {
+  return vars_on(ctx, &CtxCell::var, 0);
+}
+const std::vector<VarInScope>& collect_all_free_vars(const Ctx& ctx) {
   return vars_on(ctx, &CtxCell::free, 1);
 }
 
@@ -817,18 +820,40 @@ Tm var_term(const VarInScope& v) {
   return t;
 }
 
+void keep_pattern_bindings(const Ctx& ctx, const std::vector<Id>& vars,
+                           const std::vector<const EntryVersion*>& at) {
+  detail::PatternBindings& kept = run_state.pattern_bindings;
+  if (CtxAccess::log(ctx)) return;
+  kept.top = CtxAccess::top(ctx);
+  kept.vars = vars;
+  kept.at = at;
+}
+
 Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, const SigPair& sig) {
   // Innermost binder first, so the last unfit variable decides the failure. The lookups come
   // first, the Pi types after them: building one neither fails nor draws a name.
   Borrowed<Tp> borrowed;
   std::vector<Tp>& types = *borrowed;
-  CtxCell* finger = nullptr;
-  for (auto it = vars.rbegin(); it != vars.rend(); ++it) {
-    auto r = find_id_near(ctx, *it, sig, &finger);
-    if (!r) fail("tcc97: name not found in context");
-    if (r->kind != LookupKind::IdRegular && r->kind != LookupKind::IdFree)
-      fail("tcc96: cannot abstract over non-bound variables");
-    types.push_back(std::move(r->type));
+  // The flexible side's pattern was just tested in this context: each variable is bound there,
+  // at the entry that the test found (find_id finds the same one: the newest binding of its
+  // text), so no lookup is made again. A Gen's type entry is no variable to abstract over.
+  const detail::PatternBindings& kept = run_state.pattern_bindings;
+  if (kept.top && kept.top == CtxAccess::top(ctx) && !CtxAccess::log(ctx) && kept.vars == vars) {
+    for (auto it = kept.at.rbegin(); it != kept.at.rend(); ++it) {
+      const CtxEntry& e = (*it)->entry;
+      if (e.kind == EntryKind::CtxRegular && !e.id.is_name())
+        fail("tcc96: cannot abstract over non-bound variables");
+      types.push_back(e.tp);
+    }
+  } else {
+    CtxCell* finger = nullptr;
+    for (auto it = vars.rbegin(); it != vars.rend(); ++it) {
+      auto r = find_id_near(ctx, *it, sig, &finger);
+      if (!r) fail("tcc97: name not found in context");
+      if (r->kind != LookupKind::IdRegular && r->kind != LookupKind::IdFree)
+        fail("tcc96: cannot abstract over non-bound variables");
+      types.push_back(std::move(r->type));
+    }
   }
   // The holes of one term are abstracted over the same variables in scope, one after another:
   // their long types are one value, made once.

@@ -231,7 +231,14 @@ std::optional<Lookup> find_id_sig_global(const Sym& s, std::span<const Dec> glob
 Lookup lookup_id(const Ctx& ctx, const Id& x, const SigPair& sig);
 // As find_id, but a metavariable's entry gives IdRegular and the type is weak (to_weak may
 // fail). Fails "tcc88: lookup not found when looking up X".
-WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig);
+struct EntryVersion;
+// A binding found is given in *at, when asked.
+WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig,
+                            const EntryVersion** at = nullptr);
+// The bindings at which the test of a long pattern found its variables in ctx (lookup_id_weaktp),
+// for an abstraction over the same variables in the same context to read their types from.
+void keep_pattern_bindings(const Ctx& ctx, const std::vector<Id>& vars,
+                           const std::vector<const EntryVersion*>& at);
 
 // Runs f in the scope of binder x : a (nothing opened for the placeholder). f returns the
 // context it ends in, alone or with its value as a std::pair<Ctx, T>; the context comes back
@@ -260,14 +267,14 @@ Resolved resolve_id(const Ctx& ctx, const Id& x, const SigPair& sig);
 // The variables in scope (Name bindings and free variables), oldest first; and the free
 // variables alone. With each, the version of its entry as the context reads it, valid while the
 // context lives, which keeps the variable's term (var_term) once made; the type is the entry's.
-struct EntryVersion;
 struct VarInScope {
   Id id;
   const Tp* tp;
   const EntryVersion* version;
 };
-std::vector<VarInScope> collect_all_vars(const Ctx& ctx);
-std::vector<VarInScope> collect_all_free_vars(const Ctx& ctx);
+// The listing is the run's, valid until the next of the same kind (variables, free variables).
+const std::vector<VarInScope>& collect_all_vars(const Ctx& ctx);
+const std::vector<VarInScope>& collect_all_free_vars(const Ctx& ctx);
 // The variable eta-expanded at its type, eta_expand(mk_var(v.id), to_weak(v.tp)), as a
 // metavariable over the variables in scope is applied to it. At a type that is no Pi type that
 // is the bare variable, which its entry keeps: the applications of one check share it.

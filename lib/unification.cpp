@@ -1070,6 +1070,9 @@ std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const Si
         std::vector<Id> vars;
         vars.reserve(sp.size());
         constexpr std::size_t kAhead = 16;
+        // A long pattern's bindings are kept for the abstraction over it that follows.
+        const bool keep = sp.size() >= kAhead;
+        Borrowed<const EntryVersion*> at;
         for (std::size_t i = 0; i < sp.size(); ++i) {
           // The lookups of a long pattern miss the caches one after another: the next ones
           // are read ahead together.
@@ -1080,15 +1083,18 @@ std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const Si
             fail(
                 "spine is not in the pattern fragment (unif51), because some terms are "
                 "unification variables or complex");
-          const WeakLookup l = lookup_id_weaktp(ctx, c.head(), sig);
+          const EntryVersion* found = nullptr;
+          const WeakLookup l = lookup_id_weaktp(ctx, c.head(), sig, keep ? &found : nullptr);
           if (l.kind != LookupKind::IdRegular && l.kind != LookupKind::IdFree)
             fail(
                 "spine is not in the pattern fragment (unif51), because at least one term is a "
                 "constant or free variables, all free variables must be explicitly bound by a "
                 "Pi");
           vars.push_back(c.head());
+          if (keep) at->push_back(found);
         }
         if (contains_duplicate(vars)) fail("unif63: pattern has duplicate");
+        if (keep) keep_pattern_bindings(ctx, vars, *at);
         return vars;
       });
 }

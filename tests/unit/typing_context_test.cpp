@@ -9,6 +9,7 @@
 #include "failure.h"
 #include "support.h"
 #include "uid.h"
+#include "unification.h"
 
 namespace sigcheck {
 namespace {
@@ -652,6 +653,64 @@ TEST(TypingContextAbstract, LongAbstractionsRepeated) {
               abstract_over_tp(remove_first_name(c, vars[4]), swapped, fam("vec"), no_sig);
             }),
             "tcc97: name not found in context");
+}
+
+// An abstraction over a long pattern just tested in its context reads the types where the
+// test found the variables: it gives what the lookups give, in that context and no other.
+TEST(TypingContextAbstract, AbstractionsOverATestedPattern) {
+  constexpr int kN = 20;
+  std::vector<Id> vars;
+  std::vector<Tm> args;
+  Ctx c;
+  for (int i = 0; i < kN; ++i) {
+    vars.push_back(N(std::string("x").append(std::to_string(i))));
+    args.push_back(mk_var(vars.back()));
+    c = i % 4 == 0 ? c.push(free_var(vars.back().text(), fam("vec")))
+                   : c.push(reg(vars.back().text().c_str(), nat));
+  }
+  const Spine sp(args);
+  auto plain = [&](const Ctx& ctx, Tp body) -> std::string {
+    for (auto it = vars.rbegin(); it != vars.rend(); ++it) {
+      const auto r = find_id(ctx, *it, no_sig);
+      if (!r) return "fails: tcc97";
+      if (r->kind != LookupKind::IdRegular && r->kind != LookupKind::IdFree) return "fails: tcc96";
+      body = mk_pi(*it, r->type, body);
+    }
+    return ds_tp(body);
+  };
+  auto tested = [&](const Ctx& tested_in, const Ctx& abstracted_in) -> std::string {
+    EXPECT_EQ(check_spine_is_pattern(tested_in, sp, no_sig), vars);
+    try {
+      return ds_tp(abstract_over_tp(abstracted_in, vars, fam("b"), no_sig));
+    } catch (const Failure& f) {
+      return "fails: " + f.message().substr(0, 5);
+    }
+  };
+  const Ctx shadowed = c.push(reg("x3", fam("vec")));
+  // A metavariable's type entry of a variable's text: a binding to the test, none to abstract.
+  const Ctx gen = c.push(CtxEntry::regular(G("x7"), nat));
+  struct Case {
+    const char* what;
+    Ctx tested_in, abstracted_in;
+  };
+  const std::vector<Case> cases = {
+      {"the same context", c, c},
+      {"a newer binding of one", shadowed, shadowed},
+      {"tested in another context", c, shadowed},
+      {"tested in the other", shadowed, c},
+      {"a metavariable's entry of one's text", gen, gen},
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(tested(k.tested_in, k.abstracted_in), plain(k.abstracted_in, fam("b"))) << k.what;
+  // Tested in a context that went, abstracted in one made in its room.
+  for (int round = 0; round < 2; ++round) {
+    {
+      const Ctx gone = c.push(reg("x5", fam("vec")));
+      check_spine_is_pattern(gone, sp, no_sig);
+    }
+    const Ctx next = c.push(reg("x6", fam("other")));
+    EXPECT_EQ(ds_tp(abstract_over_tp(next, vars, fam("b"), no_sig)), plain(next, fam("b")));
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
