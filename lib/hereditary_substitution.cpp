@@ -518,10 +518,13 @@ constexpr std::size_t kTreeBudget = 1 << 16;
 }
 
 struct TermNames::Walk {
-  enum class Op : std::uint8_t { Tm, Tp, Bind, Unbind };
+  // UnbindNewest: the Unbind items of a run of Pi types, one after another, for the newest
+  // `count` texts bound.
+  enum class Op : std::uint8_t { Tm, Tp, Bind, Unbind, UnbindNewest };
   struct Item {
     Op op;
     const void* p;  // the Tm or Tp, or the text's data for Bind/Unbind
+    std::size_t count = 0;
   };
   static Item tm(const Tm& m) { return {Op::Tm, &m}; }
   static Item tp(const Tp& t) { return {Op::Tp, &t}; }
@@ -593,6 +596,19 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
         bound.pop_back();
         break;
       }
+      case W::Op::UnbindNewest: {
+        // The item counted one visit; the others it stands for count the rest.
+        visits += it.count - 1;
+        if (visits > kTreeBudget) {
+          complete = false;
+          break;
+        }
+        for (std::size_t k = 0; k < it.count; ++k) {
+          --bound.back().scope();
+          bound.pop_back();
+        }
+        break;
+      }
       case W::Op::Tm: {
         const Tm& m = *static_cast<const Tm*>(it.p);
         if (m.is_lam()) {
@@ -606,35 +622,61 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
         break;
       }
       case W::Op::Tp: {
-        const Tp& t = *static_cast<const Tp*>(it.p);
-        if (t.is_pi()) {
-          // The domain lies outside the binder's scope.
-          bind(t.binder(), todo);
-          todo.push_back(W::tp(t.pi_body()));
-          const Tp& d = t.domain();
-          if (!d.is_family_app() || !d.spine().empty()) {
-            if (t.binder().is_name()) todo.push_back({W::Op::Bind, &t.binder()});
-            todo.push_back(W::tp(d));
+        const Tp* tp = static_cast<const Tp*>(it.p);
+        // A run of Pi types with bare family domains (the long chains of a metavariable over
+        // the variables in scope) is taken in one loop: each Pi type, domain and binder's
+        // scope still counts as the visit it would be when taken from the queue, and their
+        // Unbind items, which would come off the queue one after another once the body is
+        // done, are one item.
+        std::size_t names_bound = 0;
+        auto end_run = [&] {
+          if (names_bound > 0) todo.push_back({W::Op::UnbindNewest, nullptr, names_bound});
+          names_bound = 0;
+        };
+        for (bool first = true; tp->is_pi(); first = false) {
+          const Tp& t = *tp;
+          if (!first && ++visits > kTreeBudget) {
+            complete = false;
             break;
           }
-          // A bare family domain (the long Pi chains of a metavariable over the variables in
-          // scope), then the binder's scope, taken at once: each still counts as the visit
-          // it would be when taken from the queue.
+          const Tp& d = t.domain();
+          if (!d.is_family_app() || !d.spine().empty()) {
+            // The domain lies outside the binder's scope.
+            end_run();
+            bind(t.binder(), todo);
+            todo.push_back(W::tp(t.pi_body()));
+            if (t.binder().is_name()) todo.push_back({W::Op::Bind, &t.binder()});
+            todo.push_back(W::tp(d));
+            tp = nullptr;
+            break;
+          }
+          const Id& y = t.binder();
+          if (!y.is_placeholder()) in.binders.push_back(y.sym());
           if (++visits > kTreeBudget) {
             complete = false;
             break;
           }
           head(d.head());
-          if (t.binder().is_name()) {
+          if (y.is_name()) {
             if (++visits > kTreeBudget) {
               complete = false;
               break;
             }
-            const Sym y = t.binder().sym();
-            ++y.scope();
-            bound.push_back(y);
+            ++y.sym().scope();
+            bound.push_back(y.sym());
+            ++names_bound;
           }
-        } else if (t.is_family_app()) {
+          tp = &t.pi_body();
+        }
+        if (!complete || !tp) break;
+        end_run();
+        // The body after the run is the visit it would be from the queue.
+        if (tp != it.p && ++visits > kTreeBudget) {
+          complete = false;
+          break;
+        }
+        const Tp& t = *tp;
+        if (t.is_family_app()) {
           head(t.head());
           args(t.spine());
         }

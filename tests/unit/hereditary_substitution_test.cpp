@@ -1131,6 +1131,37 @@ TEST(HSub, NamesWalkTheTreeUpToItsBudget) {
     EXPECT_TRUE(names.has_free_name(Sym::intern("nat"))) << extra;
     EXPECT_EQ(names.has_free_name(Sym::intern("a")), extra != 3) << extra;
   }
+  // The same, the chain's runs of bare domains broken by domains with arguments (five visits:
+  // itself, the domain, its argument, entering and leaving the scope), placeholder and Gen
+  // binders (two: itself and the domain). 16,001 * 4 + 100 * 2 + 500 * 2 + 66 * 5 = 65,534, and
+  // the body and its arguments take the rest of the budget, or one visit past it.
+  for (const std::size_t extra : {std::size_t{1}, std::size_t{2}}) {
+    std::vector<Tm> args(extra, mk_var(Id::name("a")));
+    args.front() = mk_var(Id::gen("u_9"));
+    Tp t = mk_family_app(Id::name("F"), Spine(args));
+    const Tp nat = mk_family_app(Id::name("nat"));
+    const Tp vec = mk_family_app(Id::name("vec"), Spine({mk_var(Id::name("a"))}));
+    int named = 0, gen = 0, unnamed = 0, vecs = 0;
+    for (int i = 0; named + gen + unnamed + vecs < 16001 + 100 + 500 + 66; ++i) {
+      if (i % 97 == 5 && vecs < 66) {
+        t = mk_pi(Id::name("a"), vec, t), ++vecs;
+      } else if (i % 29 == 3 && gen < 100) {
+        t = mk_pi(Id::gen("u_5"), nat, t), ++gen;
+      } else if (i % 7 == 1 && unnamed < 500) {
+        t = mk_pi(Id::placeholder(), nat, t), ++unnamed;
+      } else if (named < 16000 || (vecs == 66 && gen == 100 && unnamed == 500)) {
+        t = mk_pi(Id::name("a"), nat, t), ++named;
+      }
+    }
+    ASSERT_TRUE(t.is_pi() && t.binder() == Id::name("a") && t.domain() == nat);
+    TermNames names;
+    names.add(t);
+    names.seal();
+    EXPECT_EQ(names.exact(), extra == 1) << extra;
+    EXPECT_TRUE(names.has_gen(Sym::intern("u_9"))) << extra;
+    EXPECT_TRUE(names.has_free_name(Sym::intern("vec"))) << extra;
+    EXPECT_EQ(names.has_free_name(Sym::intern("a")), extra != 1) << extra;
+  }
 }
 
 // Whenever the names say that substituting a solution for the metavariable leaves a target
