@@ -206,7 +206,12 @@ constexpr std::size_t kMaxPooled = NodePool::kMaxPooled;
 // Nodes smaller than this share its list: the parse tree's small nodes, freed before the
 // check, then serve as the checker's term and type nodes instead of lying idle in lists of
 // their own.
-constexpr std::size_t kMinCell = 48;
+constexpr std::size_t kMinCell = 40;
+// The kind and the flags of a term or type share the word of the count, so the common nodes
+// take five words: millions of them are alive at once in a long check.
+static_assert(sizeof(PiNode) <= kMinCell && sizeof(FamNode) <= kMinCell &&
+              sizeof(HsNode) <= kMinCell && sizeof(LamNode) <= kMinCell &&
+              sizeof(SpineNode) <= kMinCell);
 
 std::size_t size_class(std::size_t size) { return (std::max(size, kMinCell) + kStep - 1) / kStep; }
 
@@ -259,6 +264,52 @@ void Node::operator delete(void* p, std::size_t size) noexcept {
 }
 
 // ---------------------------------------------------------------------------------------------
+namespace {
+
+void destroy_node(Node* n) {
+  switch (n->node_kind) {
+    case NodeKind::Spine:
+      delete static_cast<SpineNode*>(n);
+      return;
+    case NodeKind::Lam:
+      delete static_cast<LamNode*>(n);
+      return;
+    case NodeKind::HeadSpine:
+      delete static_cast<HsNode*>(n);
+      return;
+    case NodeKind::Sort:
+      delete static_cast<TpNode*>(n);
+      return;
+    case NodeKind::Pi:
+      delete static_cast<PiNode*>(n);
+      return;
+    case NodeKind::Family:
+      delete static_cast<FamNode*>(n);
+      return;
+    case NodeKind::Weak:
+      delete static_cast<WeakNode*>(n);
+      return;
+    case NodeKind::NameGens:
+    case NodeKind::NameTexts:
+      detail::destroy_names_node(n);
+      return;
+    case NodeKind::Assump:
+    case NodeKind::Solved:
+    case NodeKind::EntryBox:
+    case NodeKind::CtxCell:
+      detail::destroy_context_node(n);
+      return;
+    case NodeKind::ParseId:
+    case NodeKind::ParseFields1:
+    case NodeKind::ParseFields2:
+    case NodeKind::ParseFields3:
+      detail::destroy_parse_node(n);
+      return;
+  }
+}
+
+}  // namespace
+
 // Deferred release: a node whose count drops to zero while another is being freed is queued,
 // so freeing a chain of any length uses constant stack.
 namespace detail {
@@ -277,7 +328,7 @@ class WorkList {
     } else if (reserve_used_ < kReserve) {
       reserve_[reserve_used_++] = n;
     } else {
-      n->deleter(n);
+      destroy_node(n);
     }
   }
   Node* pop() {
@@ -319,7 +370,7 @@ void release_node(Node* n) {
   }
   detail::WorkList work;
   pending = &work;
-  for (Node* m = n; m; m = work.pop()) m->deleter(m);
+  for (Node* m = n; m; m = work.pop()) destroy_node(m);
   pending = nullptr;
 }
 
@@ -417,11 +468,11 @@ Tm mk_head_spine(Id head, Spine spine) {
 Tp::Tp(TpNode* n) : node_(n) {}
 
 Tp mk_type() {
-  static const Tp* t = new Tp(shared_node<TpNode>(TpKind::Type, Id(), 0, &delete_as<TpNode>));
+  static const Tp* t = new Tp(shared_node<TpNode>(TpKind::Type, Id(), 0, NodeKind::Sort));
   return *t;
 }
 Tp mk_cotype() {
-  static const Tp* t = new Tp(shared_node<TpNode>(TpKind::CoType, Id(), 0, &delete_as<TpNode>));
+  static const Tp* t = new Tp(shared_node<TpNode>(TpKind::CoType, Id(), 0, NodeKind::Sort));
   return *t;
 }
 Tp mk_pi(Id binder, Tp domain, Tp body) {

@@ -133,15 +133,34 @@ struct IdHash {
 
 // ---------------------------------------------------------------------------------------------
 // Intrusive reference counting, single-threaded. Node types derive from Node and pass their
-// deleter; release() defers nested frees to a work list so destruction never recurses.
-// Nodes are allocated from the run's free lists of a few sizes: a check makes and drops
-// millions of small nodes. The count comes last so that a derived node's first small field
-// fills the padding after it.
+// kind, by which release_node destroys each as what it is (a byte, where a pointer to its
+// destructor took a word in every node); release() defers nested frees to a work list so
+// destruction never recurses. Nodes are allocated from the run's free lists of a few sizes: a
+// check makes and drops millions of small nodes. A derived node's first small fields fill the
+// padding after the kind.
+enum class NodeKind : std::uint8_t {
+  Spine,
+  Lam,
+  HeadSpine,
+  Sort,
+  Pi,
+  Family,
+  Weak,  // here
+  NameGens,
+  NameTexts,  // hereditary_substitution
+  Assump,
+  Solved,
+  EntryBox,
+  CtxCell,  // typing_context
+  ParseId,
+  ParseFields1,
+  ParseFields2,
+  ParseFields3,  // parseast
+};
 struct Node {
-  using Deleter = void (*)(Node*);
-  explicit Node(Deleter d) : deleter(d) {}
-  Deleter deleter;
+  explicit Node(NodeKind k) : node_kind(k) {}
   mutable std::uint32_t rc = 0;
+  const NodeKind node_kind;
 
   static void* operator new(std::size_t size);
   static void operator delete(void* p, std::size_t size) noexcept;
@@ -398,24 +417,26 @@ void ds_dec_to(std::string& out, const Dec& d);
 // ---------------------------------------------------------------------------------------------
 // Node layouts. Only ast.cpp builds or reads them; they are here so that handles can be
 // copied and freed inline.
-template <class T>
-void delete_as(Node* n) {
-  delete static_cast<T*>(n);
-}
+// The nodes of the other modules, destroyed where their types are complete.
+namespace detail {
+void destroy_names_node(Node* n);
+void destroy_context_node(Node* n);
+void destroy_parse_node(Node* n);
+}  // namespace detail
 
 // `heads`: the or of the bloom bits of every head beneath the node (see Tm::heads); `gens`:
 // whether one of them is a Gen (see Tm::has_gens). `gens` lies in the padding after the count
 // or the kind, so it costs no room.
 struct SpineNode : Node {
   SpineNode(std::vector<Tm> v, std::uint64_t h, bool g)
-      : Node(&delete_as<SpineNode>), gens(g), heads(h), items(std::move(v)) {}
+      : Node(NodeKind::Spine), gens(g), heads(h), items(std::move(v)) {}
   bool gens;
   std::uint64_t heads;
   std::vector<Tm> items;
 };
 
 struct TmNode : Node {
-  TmNode(TmKind k, Id i, std::uint64_t h, Deleter d) : Node(d), kind(k), id(i), heads(h) {}
+  TmNode(TmKind k, Id i, std::uint64_t h, NodeKind n) : Node(n), kind(k), id(i), heads(h) {}
   TmKind kind;
   bool gens = false;
   Id id;  // binder or head
@@ -424,7 +445,7 @@ struct TmNode : Node {
 // Lambdas and Pi types count themselves in their binder's Sym::term_binders while they live.
 struct LamNode : TmNode {
   LamNode(Id x, Tm b, std::uint64_t h)
-      : TmNode(TmKind::Lam, x, h, &delete_as<LamNode>), body(std::move(b)) {
+      : TmNode(TmKind::Lam, x, h, NodeKind::Lam), body(std::move(b)) {
     Sym::count_binder(x, 1);
   }
   ~LamNode() { Sym::count_binder(id, -1); }
@@ -434,12 +455,12 @@ struct LamNode : TmNode {
 };
 struct HsNode : TmNode {
   HsNode(Id hd, Spine s, std::uint64_t h)
-      : TmNode(TmKind::HeadSpine, hd, h, &delete_as<HsNode>), spine(std::move(s)) {}
+      : TmNode(TmKind::HeadSpine, hd, h, NodeKind::HeadSpine), spine(std::move(s)) {}
   Spine spine;
 };
 
 struct TpNode : Node {
-  TpNode(TpKind k, Id i, std::uint64_t h, Deleter d) : Node(d), kind(k), id(i), heads(h) {}
+  TpNode(TpKind k, Id i, std::uint64_t h, NodeKind n) : Node(n), kind(k), id(i), heads(h) {}
   TpKind kind;
   bool gens = false;
   // Found once that the type uses its own leading binders bare (uses_own_binders_bare), a
@@ -450,7 +471,7 @@ struct TpNode : Node {
 };
 struct PiNode : TpNode {
   PiNode(Id x, Tp a, Tp b, std::uint64_t h)
-      : TpNode(TpKind::Pi, x, h, &delete_as<PiNode>), dom(std::move(a)), body(std::move(b)) {
+      : TpNode(TpKind::Pi, x, h, NodeKind::Pi), dom(std::move(a)), body(std::move(b)) {
     Sym::count_binder(x, 1);
   }
   ~PiNode() { Sym::count_binder(id, -1); }
@@ -460,13 +481,13 @@ struct PiNode : TpNode {
 };
 struct FamNode : TpNode {
   FamNode(Id hd, Spine s, std::uint64_t h)
-      : TpNode(TpKind::FamilyApp, hd, h, &delete_as<FamNode>), spine(std::move(s)) {}
+      : TpNode(TpKind::FamilyApp, hd, h, NodeKind::Family), spine(std::move(s)) {}
   Spine spine;
 };
 
 struct WeakNode : Node {
   WeakNode(WeakKind k, Sym m, WeakTp a, WeakTp b)
-      : Node(&delete_as<WeakNode>), kind(k), meta(m), dom(std::move(a)), cod(std::move(b)) {}
+      : Node(NodeKind::Weak), kind(k), meta(m), dom(std::move(a)), cod(std::move(b)) {}
   WeakKind kind;
   Sym meta;
   WeakTp dom, cod;

@@ -507,6 +507,15 @@ SubstMemo::~SubstMemo() {
   delete impl_;
 }
 
+namespace detail {
+void destroy_names_node(Node* n) {
+  if (n->node_kind == NodeKind::NameGens)
+    delete static_cast<TermNames::Gens*>(n);
+  else
+    delete static_cast<TermNames::Texts*>(n);
+}
+}  // namespace detail
+
 // ----- Names -----
 
 // One walk over the tree, keeping count of the binders in scope (on the texts themselves), so

@@ -125,14 +125,14 @@ class TermNames {
   // the order first sealed, from the word first_word on: the Gens of one declaration are
   // numbered close together, so the set is small and a union is an or of words.
   struct Gens : Node {
-    Gens() : Node(&delete_as<Gens>) {}
+    Gens() : Node(NodeKind::NameGens) {}
     std::uint32_t first_word = 0;
     std::uint32_t count = 0;  // how many Gens
     std::vector<std::uint64_t> words;
   };
   // Texts in a sorted list without repeats (by Sym's order).
   struct Texts : Node {
-    Texts() : Node(&delete_as<Texts>) {}
+    Texts() : Node(NodeKind::NameTexts) {}
     std::vector<Sym> items;
   };
 

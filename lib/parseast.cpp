@@ -8,7 +8,26 @@ namespace sigcheck {
 
 // ---------------------------------------------------------------------------------------------
 // Nodes.
-PIdNode::PIdNode(Pid i) : PNode(PKind::Id, &delete_as<PIdNode>), pid_kind(i.kind), text(i.text) {}
+PIdNode::PIdNode(Pid i) : PNode(PKind::Id, NodeKind::ParseId), pid_kind(i.kind), text(i.text) {}
+
+namespace detail {
+void destroy_parse_node(Node* n) {
+  switch (n->node_kind) {
+    case NodeKind::ParseFields1:
+      delete static_cast<PFieldsNode<1>*>(n);
+      return;
+    case NodeKind::ParseFields2:
+      delete static_cast<PFieldsNode<2>*>(n);
+      return;
+    case NodeKind::ParseFields3:
+      delete static_cast<PFieldsNode<3>*>(n);
+      return;
+    default:
+      delete static_cast<PIdNode*>(n);
+      return;
+  }
+}
+}  // namespace detail
 
 Parseast::Parseast(PNode* n) : node_(n) {}
 Parseast mk_parseast_node(PNode* n) { return Parseast(n); }
@@ -57,7 +76,7 @@ std::size_t parseast_arity(PKind k) {
 namespace {
 template <std::size_t N>
 Parseast make(PKind k, std::initializer_list<Parseast> fields) {
-  auto* n = new PFieldsNode<N>(k, &delete_as<PFieldsNode<N>>);
+  auto* n = new PFieldsNode<N>(k);
   std::size_t i = 0;
   for (const auto& f : fields) {
     if (i < N) n->fields[i++] = f;

@@ -103,7 +103,7 @@ std::string debugshow(const Parseast& p);
 // ---------------------------------------------------------------------------------------------
 // Node layouts; only parseast.cpp builds them.
 struct PNode : Node {
-  PNode(PKind k, Deleter d) : Node(d), kind(k) {}
+  PNode(PKind k, NodeKind n) : Node(n), kind(k) {}
   PKind kind;
 };
 struct PIdNode : PNode {
@@ -113,7 +113,12 @@ struct PIdNode : PNode {
 };
 template <std::size_t N>
 struct PFieldsNode : PNode {
-  PFieldsNode(PKind k, Deleter d) : PNode(k, d) {}
+  explicit PFieldsNode(PKind k)
+      : PNode(k, N == 1   ? NodeKind::ParseFields1
+                 : N == 2 ? NodeKind::ParseFields2
+                          : NodeKind::ParseFields3) {
+    static_assert(N >= 1 && N <= 3);
+  }
   Parseast fields[N];
 };
 

@@ -60,7 +60,7 @@ struct Solved : Node {
 };
 
 Solved::Solved(Rc<Node> p, Sym text, UvarRes r, TermNames n)
-    : Node(&delete_as<Solved>),
+    : Node(NodeKind::Solved),
       parent_node(std::move(p)),
       u(text),
       res(std::move(r)),
@@ -118,8 +118,7 @@ struct EntryVersion {
 // above a changed entry re-links the entries that stay, and copies none. A version, once made,
 // stays while the box does, so an entry read stays valid.
 struct EntryBox : Node {
-  EntryBox(CtxEntry&& e, const Rc<Node>& at)
-      : Node(&delete_as<EntryBox>), first(std::move(e), at) {}
+  EntryBox(CtxEntry&& e, const Rc<Node>& at) : Node(NodeKind::EntryBox), first(std::move(e), at) {}
   EntryVersion first;
   // RunState::metavars_made when the entry was made: it mentions no metavariable made later,
   // and neither does a version made of it without recorded solutions.
@@ -181,6 +180,25 @@ BindingTable& bindings = run_state.bindings;
 
 }  // namespace
 
+namespace detail {
+void destroy_context_node(Node* n) {
+  switch (n->node_kind) {
+    case NodeKind::Assump:
+      delete static_cast<AssumpCell*>(n);
+      return;
+    case NodeKind::Solved:
+      delete static_cast<Solved*>(n);
+      return;
+    case NodeKind::EntryBox:
+      delete static_cast<EntryBox*>(n);
+      return;
+    default:
+      delete static_cast<CtxCell*>(n);
+      return;
+  }
+}
+}  // namespace detail
+
 // A context's first cell and newest solution, and the context that a cell heads. Cells are
 // never changed once built (but for the links between the cells of one text, which their
 // constructors and destructors keep), so walks pass plain pointers; a cell met while walking a
@@ -220,7 +238,7 @@ const CtxEntry& entry_at(const CtxCell* c, Solved* l) { return version_at(*c->bo
 // changes, so it is taken from the entry as pushed.
 
 CtxCell::CtxCell(Rc<EntryBox> b, Rc<CtxCell> n)
-    : Node(&delete_as<CtxCell>), box(std::move(b)), next(std::move(n)) {
+    : Node(NodeKind::CtxCell), box(std::move(b)), next(std::move(n)) {
   const CtxEntry& entry = box->first.entry;
   CtxCell* older = next.get();
   is_uvar = entry.kind == EntryKind::CtxUvar;

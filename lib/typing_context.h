@@ -55,7 +55,7 @@ using Assumption = std::pair<AssumpComp, AssumpComp>;
 // n nested comparisons holds n cells, not n copies of growing lists.
 struct AssumpCell : Node {
   AssumpCell(Assumption a, Rc<AssumpCell> n)
-      : Node(&delete_as<AssumpCell>), item(std::move(a)), next(std::move(n)) {}
+      : Node(NodeKind::Assump), item(std::move(a)), next(std::move(n)) {}
   Assumption item;
   Rc<AssumpCell> next;
 };
