@@ -1322,7 +1322,10 @@ bool uses_own_binders_bare(const Tp& s) {
   Borrowed<Id> borrowed;
   std::vector<Id>& names = *borrowed;
   for (const Tp* p = &s; p->is_pi(); p = &p->pi_body()) {
-    if (!weak_ok(p->domain())) return false;
+    // A family of a name without arguments has a weak form: most domains are one.
+    const Tp& d = p->domain();
+    const bool bare = d.is_family_app() && d.spine().empty() && !d.head().is_placeholder();
+    if (!bare && !weak_ok(d)) return false;
     if (!p->binder().is_placeholder()) names.push_back(p->binder());
   }
   const bool bare = names.empty() || bound_used_bare(nullptr, &s, names);

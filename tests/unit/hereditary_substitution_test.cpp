@@ -1107,6 +1107,39 @@ TermNames names_of(const Tp& a) {
 // lambda (its binder entered and left) around a head over 65,532 arguments makes 65,536 and is
 // walked exactly; one argument more, and the graph is walked instead, every Name head listed,
 // bound or not.
+// A type uses its leading binders bare where each occurs only as an argument without
+// arguments of its own, and every domain has a weak form.
+TEST(HSub, OwnBindersUsedBare) {
+  const Tp nat = fam("nat");
+  auto chain = [&](int n, Tp last_domain, Tp body) {
+    Tp t = pi("y", std::move(last_domain), std::move(body));
+    for (int i = n - 1; i >= 0; --i) t = pi(std::string("x").append(std::to_string(i)), nat, t);
+    return t;
+  };
+  struct Case {
+    const char* what;
+    Tp type;
+    bool bare;
+  };
+  const std::vector<Case> cases = {
+      {"bare families only", chain(100, nat, nat), true},
+      {"a binder as a bare argument", chain(100, fam("vec", {var("x3")}), fam("vec", {var("y")})),
+       true},
+      {"a binder applied in a domain", chain(100, fam("vec", {app("x3", {var("z")})}), nat), false},
+      {"a binder as a domain's family", chain(100, fam("x7"), nat), false},
+      {"a binder as the body's family", chain(100, nat, fam("y")), false},
+      {"a domain without a weak form", chain(100, fam(P), nat), false},
+      {"a Pi type as a domain", chain(100, pi("z", nat, nat), nat), true},
+      {"a binder applied under a Pi domain",
+       chain(100, pi("z", nat, fam("vec", {app("x0", {var("z")})})), nat), false},
+      {"no binders", nat, true},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(uses_own_binders_bare(k.type), k.bare) << k.what;
+    EXPECT_EQ(uses_own_binders_bare(k.type), k.bare) << k.what << ", asked again";
+  }
+}
+
 TEST(HSub, NamesWalkTheTreeUpToItsBudget) {
   for (const std::size_t n : {std::size_t{65532}, std::size_t{65533}}) {
     std::vector<Tm> args(n, mk_var(Id::name("a")));
