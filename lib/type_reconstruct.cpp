@@ -553,7 +553,7 @@ std::pair<Ctx, Tp> tr_type_cotype_cases(const Tp& a, const Ctx& ctx, const SigPa
     // An omitted type: a type metavariable over every variable in scope, oldest first.
     auto [ctx1, u] = new_metavar_tp(ctx);
     std::vector<Tm> args;
-    for (const VarInScope& v : collect_all_vars(ctx1)) args.push_back(var_term(v));
+    append_var_terms(collect_all_vars(ctx1), args);
     return {ctx1, mk_family_app(Id::gen(u), Spine(std::move(args)))};
   }
   auto [ctx1, a1, k] = tr_synth_kind(a, ctx, sig);

@@ -776,7 +776,7 @@ Resolved resolve_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
   // variable met before it.
   auto [ctx1, u] = new_metavar_tp(ctx);
   std::vector<Tm> args;
-  for (const VarInScope& v : collect_all_free_vars(ctx1)) args.push_back(var_term(v));
+  append_var_terms(collect_all_free_vars(ctx1), args);
   Tp t = mk_family_app(Id::gen(u), Spine(std::move(args)));
   return Resolved{ctx1.push(CtxEntry::free(x.sym(), t)), x, Lookup{t, LookupKind::IdFree, 0, Tm()}};
 }
@@ -836,6 +836,15 @@ Tm var_term(const VarInScope& v) {
   // An arrow's expansion draws fresh binders, which every expansion must draw again.
   if (!w.is_arrow()) v.version->var_term = t;
   return t;
+}
+
+void append_var_terms(const std::vector<VarInScope>& vars, std::vector<Tm>& out) {
+  constexpr std::size_t kAhead = 8;
+  out.reserve(out.size() + vars.size());
+  for (std::size_t i = 0; i < vars.size(); ++i) {
+    if (i + kAhead < vars.size()) __builtin_prefetch(vars[i + kAhead].version);
+    out.push_back(var_term(vars[i]));
+  }
 }
 
 void keep_pattern_bindings(const Ctx& ctx, const std::vector<Id>& vars,

@@ -279,6 +279,9 @@ const std::vector<VarInScope>& collect_all_free_vars(const Ctx& ctx);
 // metavariable over the variables in scope is applied to it. At a type that is no Pi type that
 // is the bare variable, which its entry keeps: the applications of one check share it.
 Tm var_term(const VarInScope& v);
+// var_term of each, in order, appended to out: the entries' versions are read ahead, as a
+// long listing misses the caches at every one.
+void append_var_terms(const std::vector<VarInScope>& vars, std::vector<Tm>& out);
 
 // Pi over the variables, the first outermost, each typed as find_id finds it. Fails "tcc97: name
 // not found in context" or "tcc96: cannot abstract over non-bound variables" (bound and free
