@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #if defined(__linux__)
@@ -266,45 +267,45 @@ void Node::operator delete(void* p, std::size_t size) noexcept {
 // ---------------------------------------------------------------------------------------------
 namespace {
 
+// By NodeKind, in its order.
+constexpr void (*kDestroy[])(Node*) = {
+    &destroy_as<SpineNode>,
+    &destroy_as<LamNode>,
+    &destroy_as<HsNode>,
+    &destroy_as<TpNode>,
+    &destroy_as<PiNode>,
+    &destroy_as<FamNode>,
+    &destroy_as<WeakNode>,
+    &detail::destroy_name_gens,
+    &detail::destroy_name_texts,
+    &detail::destroy_assump,
+    &detail::destroy_solved,
+    &detail::destroy_entry_box,
+    &detail::destroy_ctx_cell,
+    &detail::destroy_parse_id,
+    &detail::destroy_parse_fields1,
+    &detail::destroy_parse_fields2,
+    &detail::destroy_parse_fields3,
+};
+static_assert(std::size(kDestroy) == static_cast<std::size_t>(NodeKind::ParseFields3) + 1);
+
+// The terms and types, most of what is freed, inline; the rest through the table.
 void destroy_node(Node* n) {
   switch (n->node_kind) {
-    case NodeKind::Spine:
-      delete static_cast<SpineNode*>(n);
-      return;
-    case NodeKind::Lam:
-      delete static_cast<LamNode*>(n);
-      return;
-    case NodeKind::HeadSpine:
-      delete static_cast<HsNode*>(n);
-      return;
-    case NodeKind::Sort:
-      delete static_cast<TpNode*>(n);
-      return;
     case NodeKind::Pi:
       delete static_cast<PiNode*>(n);
       return;
     case NodeKind::Family:
       delete static_cast<FamNode*>(n);
       return;
-    case NodeKind::Weak:
-      delete static_cast<WeakNode*>(n);
+    case NodeKind::HeadSpine:
+      delete static_cast<HsNode*>(n);
       return;
-    case NodeKind::NameGens:
-    case NodeKind::NameTexts:
-      detail::destroy_names_node(n);
+    case NodeKind::Spine:
+      delete static_cast<SpineNode*>(n);
       return;
-    case NodeKind::Assump:
-    case NodeKind::Solved:
-    case NodeKind::EntryBox:
-    case NodeKind::CtxCell:
-      detail::destroy_context_node(n);
-      return;
-    case NodeKind::ParseId:
-    case NodeKind::ParseFields1:
-    case NodeKind::ParseFields2:
-    case NodeKind::ParseFields3:
-      detail::destroy_parse_node(n);
-      return;
+    default:
+      kDestroy[static_cast<std::size_t>(n->node_kind)](n);
   }
 }
 

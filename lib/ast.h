@@ -417,11 +417,23 @@ void ds_dec_to(std::string& out, const Dec& d);
 // ---------------------------------------------------------------------------------------------
 // Node layouts. Only ast.cpp builds or reads them; they are here so that handles can be
 // copied and freed inline.
-// The nodes of the other modules, destroyed where their types are complete.
+// Destroys a node as the type T that it is; the nodes of the other modules are destroyed by
+// functions of theirs (below), where their types are complete.
+template <class T>
+void destroy_as(Node* n) {
+  delete static_cast<T*>(n);
+}
 namespace detail {
-void destroy_names_node(Node* n);
-void destroy_context_node(Node* n);
-void destroy_parse_node(Node* n);
+void destroy_name_gens(Node* n);
+void destroy_name_texts(Node* n);
+void destroy_assump(Node* n);
+void destroy_solved(Node* n);
+void destroy_entry_box(Node* n);
+void destroy_ctx_cell(Node* n);
+void destroy_parse_id(Node* n);
+void destroy_parse_fields1(Node* n);
+void destroy_parse_fields2(Node* n);
+void destroy_parse_fields3(Node* n);
 }  // namespace detail
 
 // `heads`: the or of the bloom bits of every head beneath the node (see Tm::heads); `gens`:

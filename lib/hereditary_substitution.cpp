@@ -508,12 +508,8 @@ SubstMemo::~SubstMemo() {
 }
 
 namespace detail {
-void destroy_names_node(Node* n) {
-  if (n->node_kind == NodeKind::NameGens)
-    delete static_cast<TermNames::Gens*>(n);
-  else
-    delete static_cast<TermNames::Texts*>(n);
-}
+void destroy_name_gens(Node* n) { destroy_as<TermNames::Gens>(n); }
+void destroy_name_texts(Node* n) { destroy_as<TermNames::Texts>(n); }
 }  // namespace detail
 
 // ----- Names -----
@@ -528,13 +524,16 @@ constexpr std::size_t kTreeBudget = 1 << 16;
 
 struct TermNames::Walk {
   // UnbindNewest: the Unbind items of a run of Pi types, one after another, for the newest
-  // `count` texts bound.
+  // texts bound, as many as its p counts.
   enum class Op : std::uint8_t { Tm, Tp, Bind, Unbind, UnbindNewest };
   struct Item {
     Op op;
-    const void* p;  // the Tm or Tp, or the text's data for Bind/Unbind
-    std::size_t count = 0;
+    const void* p;  // the Tm or Tp, the text's data for Bind/Unbind, or a count
   };
+  static Item unbind_newest(std::size_t n) {
+    return {Op::UnbindNewest, reinterpret_cast<const void*>(n)};
+  }
+  static std::size_t count(const Item& it) { return reinterpret_cast<std::uintptr_t>(it.p); }
   static Item tm(const Tm& m) { return {Op::Tm, &m}; }
   static Item tp(const Tp& t) { return {Op::Tp, &t}; }
 };
@@ -607,12 +606,13 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
       }
       case W::Op::UnbindNewest: {
         // The item counted one visit; the others it stands for count the rest.
-        visits += it.count - 1;
+        const std::size_t n = W::count(it);
+        visits += n - 1;
         if (visits > kTreeBudget) {
           complete = false;
           break;
         }
-        for (std::size_t k = 0; k < it.count; ++k) {
+        for (std::size_t k = 0; k < n; ++k) {
           --bound.back().scope();
           bound.pop_back();
         }
@@ -632,6 +632,11 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
       }
       case W::Op::Tp: {
         const Tp* tp = static_cast<const Tp*>(it.p);
+        if (tp->is_family_app()) {
+          head(tp->head());
+          args(tp->spine());
+          break;
+        }
         // A run of Pi types with bare family domains (the long chains of a metavariable over
         // the variables in scope) is taken in one loop: each Pi type, domain and binder's
         // scope still counts as the visit it would be when taken from the queue, and their
@@ -639,7 +644,7 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
         // done, are one item.
         std::size_t names_bound = 0;
         auto end_run = [&] {
-          if (names_bound > 0) todo.push_back({W::Op::UnbindNewest, nullptr, names_bound});
+          if (names_bound > 0) todo.push_back(W::unbind_newest(names_bound));
           names_bound = 0;
         };
         for (bool first = true; tp->is_pi(); first = false) {

@@ -11,22 +11,10 @@ namespace sigcheck {
 PIdNode::PIdNode(Pid i) : PNode(PKind::Id, NodeKind::ParseId), pid_kind(i.kind), text(i.text) {}
 
 namespace detail {
-void destroy_parse_node(Node* n) {
-  switch (n->node_kind) {
-    case NodeKind::ParseFields1:
-      delete static_cast<PFieldsNode<1>*>(n);
-      return;
-    case NodeKind::ParseFields2:
-      delete static_cast<PFieldsNode<2>*>(n);
-      return;
-    case NodeKind::ParseFields3:
-      delete static_cast<PFieldsNode<3>*>(n);
-      return;
-    default:
-      delete static_cast<PIdNode*>(n);
-      return;
-  }
-}
+void destroy_parse_id(Node* n) { destroy_as<PIdNode>(n); }
+void destroy_parse_fields1(Node* n) { destroy_as<PFieldsNode<1>>(n); }
+void destroy_parse_fields2(Node* n) { destroy_as<PFieldsNode<2>>(n); }
+void destroy_parse_fields3(Node* n) { destroy_as<PFieldsNode<3>>(n); }
 }  // namespace detail
 
 Parseast::Parseast(PNode* n) : node_(n) {}

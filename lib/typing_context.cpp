@@ -170,6 +170,9 @@ struct CtxCell : Node {
   // and passes over unsolved ones, without reading the entries.
   bool is_uvar;
   bool listed = false;  // a CtxUvar cell in the list of its text's GenRow
+  // Named by a listing of variables or a pattern's bindings (run_state), which forget it when
+  // it goes.
+  mutable bool watched = false;
   Sym uvar_text;
 };
 
@@ -181,22 +184,10 @@ BindingTable& bindings = run_state.bindings;
 }  // namespace
 
 namespace detail {
-void destroy_context_node(Node* n) {
-  switch (n->node_kind) {
-    case NodeKind::Assump:
-      delete static_cast<AssumpCell*>(n);
-      return;
-    case NodeKind::Solved:
-      delete static_cast<Solved*>(n);
-      return;
-    case NodeKind::EntryBox:
-      delete static_cast<EntryBox*>(n);
-      return;
-    default:
-      delete static_cast<CtxCell*>(n);
-      return;
-  }
-}
+void destroy_assump(Node* n) { destroy_as<AssumpCell>(n); }
+void destroy_solved(Node* n) { destroy_as<Solved>(n); }
+void destroy_entry_box(Node* n) { destroy_as<EntryBox>(n); }
+void destroy_ctx_cell(Node* n) { destroy_as<CtxCell>(n); }
 }  // namespace detail
 
 // A context's first cell and newest solution, and the context that a cell heads. Cells are
@@ -284,9 +275,11 @@ CtxCell::~CtxCell() {
   detail::DepthIndex& ix = run_state.depth_index;
   if (ix.top == this) ix.top = nullptr;
   if (run_state.bound_nowhere.solved == this) run_state.bound_nowhere.solved = nullptr;
-  for (detail::VarListing& listing : run_state.var_listing)
-    if (listing.top == this) listing.top = nullptr;
-  if (run_state.pattern_bindings.top == this) run_state.pattern_bindings.top = nullptr;
+  if (watched) {
+    for (detail::VarListing& listing : run_state.var_listing)
+      if (listing.top == this) listing.top = nullptr;
+    if (run_state.pattern_bindings.top == this) run_state.pattern_bindings.top = nullptr;
+  }
   if (depth < ix.alive && ix.cells[depth] == this) ix.alive = depth;
   const CtxEntry& entry = box->first.entry;
   if (is_uvar) {
@@ -809,6 +802,7 @@ const std::vector<VarInScope>& vars_on(const Ctx& ctx, CtxCell* CtxCell::*chain,
     if (c == last.top) {
       while (n > 0) last.vars.push_back(var_of(newer[--n]));
       last.top = first;
+      first->watched = true;
       return last.vars;
     }
   }
@@ -817,6 +811,7 @@ const std::vector<VarInScope>& vars_on(const Ctx& ctx, CtxCell* CtxCell::*chain,
   std::reverse(last.vars.begin(), last.vars.end());
   // Read with recorded solutions, the listing holds for this context alone.
   last.top = l ? nullptr : first;
+  if (first) first->watched = true;
   return last.vars;
 }
 
@@ -852,6 +847,7 @@ void keep_pattern_bindings(const Ctx& ctx, const std::vector<Id>& vars,
   detail::PatternBindings& kept = run_state.pattern_bindings;
   if (CtxAccess::log(ctx)) return;
   kept.top = CtxAccess::top(ctx);
+  if (CtxCell* top = CtxAccess::top(ctx)) top->watched = true;
   kept.vars = vars;
   kept.at = at;
 }
