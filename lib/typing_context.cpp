@@ -846,8 +846,9 @@ void keep_pattern_bindings(const Ctx& ctx, const std::vector<Id>& vars,
                            const std::vector<const EntryVersion*>& at) {
   detail::PatternBindings& kept = run_state.pattern_bindings;
   if (CtxAccess::log(ctx)) return;
-  kept.top = CtxAccess::top(ctx);
-  if (CtxCell* top = CtxAccess::top(ctx)) top->watched = true;
+  CtxCell* top = CtxAccess::top(ctx);
+  if (top) top->watched = true;
+  kept.top = top;
   kept.vars = vars;
   kept.at = at;
 }
@@ -1517,9 +1518,8 @@ class Graft {
 
  private:
   // Whether every solution solved as pushed is bound nowhere, so that no binder of the value
-  // can capture one of its names.
-  // The cells below the one last found so are not asked again while no text that can be one of
-  // theirs was born since.
+  // can capture one of its names. The cells below the one last found so are not asked again
+  // while no text that can be one of theirs was born since.
   bool pushed_bound_nowhere() {
     CtxCell* const newest = CtxAccess::top(*ctx_)->solved;
     detail::BoundNowhere& known = run_state.bound_nowhere;

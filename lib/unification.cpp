@@ -1076,7 +1076,7 @@ std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const Si
         for (std::size_t i = 0; i < sp.size(); ++i) {
           // The lookups of a long pattern miss the caches one after another: the next ones
           // are read ahead together.
-          if (i % kAhead == 0 && sp.size() >= kAhead) warm_lookups(sp, i, i + kAhead);
+          if (keep && i % kAhead == 0) warm_lookups(sp, i, i + kAhead);
           const Tm& arg = sp[i];
           const Tm c = hered_eta_contract(arg);
           if (!c.head().is_name() || !c.spine().empty())
