@@ -381,12 +381,14 @@ Spine::Spine(std::vector<Tm> items) {
   if (items.empty()) return;
   len_ = static_cast<std::uint32_t>(items.size());
   std::uint64_t heads = 0;
-  bool gens = false;
+  bool gens = false, bare = true;
   for (const Tm& m : items) {
+    prefetch_ahead(&m, items.data() + items.size());
     heads |= m.heads();
     gens |= m.has_gens();
+    bare = bare && m.is_head_spine() && m.spine().empty();
   }
-  node_ = Rc<SpineNode>(new SpineNode(std::move(items), heads, gens));
+  node_ = Rc<SpineNode>(new SpineNode(std::move(items), heads, gens, bare));
 }
 
 Spine Spine::drop_front(std::size_t i) const {

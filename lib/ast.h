@@ -237,6 +237,10 @@ class Spine {
   std::uint64_t heads() const;
   // As Tm::has_gens, for the whole array that the view lies in.
   bool has_gens() const;
+  // Whether every argument of the whole array is a bare head (no spine of its own): the
+  // spine of a metavariable applied to the variables in scope, which walks then need not
+  // read argument by argument.
+  bool all_bare() const;
 
  private:
   Rc<SpineNode> node_;
@@ -440,9 +444,10 @@ void destroy_parse_fields3(Node* n);
 // whether one of them is a Gen (see Tm::has_gens). `gens` lies in the padding after the count
 // or the kind, so it costs no room.
 struct SpineNode : Node {
-  SpineNode(std::vector<Tm> v, std::uint64_t h, bool g)
-      : Node(NodeKind::Spine), gens(g), heads(h), items(std::move(v)) {}
+  SpineNode(std::vector<Tm> v, std::uint64_t h, bool g, bool b)
+      : Node(NodeKind::Spine), gens(g), bare(b), heads(h), items(std::move(v)) {}
   bool gens;
+  bool bare;
   std::uint64_t heads;
   std::vector<Tm> items;
 };
@@ -517,6 +522,15 @@ inline const Tm* Spine::begin() const { return node_ ? node_->items.data() + off
 inline const Tm* Spine::end() const { return begin() + len_; }
 inline std::uint64_t Spine::heads() const { return node_ ? node_->heads : 0; }
 inline bool Spine::has_gens() const { return node_ && node_->gens; }
+inline bool Spine::all_bare() const { return !node_ || node_->bare; }
+
+// Asks for the node of the argument a few places after a, in a walk over a spine that reads
+// every argument's node: the arguments of a long spine (a metavariable applied to the
+// variables in scope) were made at different times and lie far apart.
+inline void prefetch_ahead(const Tm* a, const Tm* end) {
+  constexpr std::ptrdiff_t kAhead = 8;
+  if (end - a > kAhead) __builtin_prefetch(a[kAhead].node());
+}
 inline bool Spine::same_node(const Spine& o) const {
   return node_.get() == o.node_.get() && off_ == o.off_ && len_ == o.len_;
 }

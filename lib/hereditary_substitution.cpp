@@ -575,6 +575,7 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
   // still counts as a visit, and the scopes are those it would meet when taken from the queue.
   auto args = [&](const Spine& sp) {
     for (const Tm& a : sp) {
+      prefetch_ahead(&a, sp.end());
       if (a.is_lam() || !a.spine().empty()) {
         todo.push_back(W::tm(a));
       } else if (++visits > kTreeBudget) {
@@ -1307,6 +1308,7 @@ namespace {
 const Tp* fed_own_binders(const Spine& sp, const Tp& s) {
   const Tp* cur = &s;
   for (const Tm& arg : sp) {
+    prefetch_ahead(&arg, sp.end());
     if (!cur->is_pi()) return nullptr;
     const Id& b = cur->binder();
     if (!b.is_placeholder() &&
@@ -1324,6 +1326,20 @@ bool uses_own_binders_bare(const Tp& s) {
   // asked again by every instantiation that meets it. A false one may come of a scope count
   // that another walk left raised, and is worked out again.
   if (s.node()->own_binders_bare) return true;
+  // Most are Pi chains over families without arguments, down to one more such family (the
+  // solutions over the variables in scope): a family whose head no live binder has cannot
+  // have one of s's binders as its head, and none applies anything. No marks are needed.
+  auto unbound_bare_family = [](const Tp& t) {
+    if (!t.is_family_app() || !t.spine().empty()) return false;
+    const Id& h = t.head();
+    return !h.is_placeholder() && h.sym().term_binders() == 0;
+  };
+  const Tp* q = &s;
+  while (q->is_pi() && unbound_bare_family(q->domain())) q = &q->pi_body();
+  if (!q->is_pi() && unbound_bare_family(*q)) {
+    s.node()->own_binders_bare = true;
+    return true;
+  }
   Borrowed<Id> borrowed;
   std::vector<Id>& names = *borrowed;
   for (const Tp* p = &s; p->is_pi(); p = &p->pi_body()) {

@@ -1554,9 +1554,10 @@ class Graft {
     if (!ctx_ || failed_) return true;
     if constexpr (std::is_same_v<T, Tm>) {
       // Most are a head applied to bare heads: no binder there.
-      if (t.is_head_spine() && std::all_of(t.spine().begin(), t.spine().end(), [](const Tm& a) {
-            return a.is_head_spine() && a.spine().empty();
-          }))
+      if (t.is_head_spine() &&
+          (t.spine().all_bare() || std::all_of(t.spine().begin(), t.spine().end(), [](const Tm& a) {
+             return a.is_head_spine() && a.spine().empty();
+           })))
         return true;
     }
     Borrowed<const Tm*> tms;
@@ -1674,7 +1675,8 @@ class Graft {
   Spine spine(const Spine& sp, std::uint32_t passed) {
     // Bare heads that are no metavariables, as a metavariable over the variables in scope is
     // applied to: each would come back as it is, with no binder to look at.
-    if (std::all_of(sp.begin(), sp.end(), [](const Tm& a) {
+    // (The flags of the whole array answer for any view of it.)
+    if ((sp.all_bare() && !sp.has_gens()) || std::all_of(sp.begin(), sp.end(), [](const Tm& a) {
           return a.is_head_spine() && a.spine().empty() && !a.head().is_gen();
         }))
       return sp;
@@ -1739,6 +1741,7 @@ class Graft {
   template <class Binders>
   bool fed_own(const Spine& sp, Binders&& binder_at) {
     for (std::size_t i = 0; i < sp.size(); ++i) {
+      prefetch_ahead(&sp[i], sp.end());
       const Id* b = binder_at(i);
       if (!b) return false;
       if (b->is_placeholder()) continue;

@@ -112,6 +112,30 @@ TEST(AstSpine, Views) {
   EXPECT_EQ(sp.take(2), Spine({var("a"), var("b")}));
 }
 
+// Whether every argument of a spine's array is a bare head. A view answers for the whole array,
+// so a view of bare arguments in a mixed array says no (which only sends walks the long way).
+TEST(AstSpine, KnowWhetherEveryArgumentIsBare) {
+  const Spine mixed({var("a"), app("f", {var("x")}), var("b")});
+  struct Case {
+    const char* what;
+    Spine spine;
+    bool bare;
+  };
+  const std::vector<Case> cases = {
+      {"no arguments", Spine(), true},
+      {"names and Gens", Spine({var("a"), var(G("u_3")), var("b")}), true},
+      {"an applied head", Spine({var("a"), app("f", {var("x")})}), false},
+      {"a lambda", Spine({lam("x", var("x"))}), false},
+      {"a hole applied to nothing", Spine({hole()}), true},
+      {"a view of bare arguments in a mixed array", mixed.drop_front(2), false},
+      {"an empty view of a mixed array", mixed.drop_front(3), true},
+      {"a bare spine with one more bare argument", Spine({var("a")}).append(var("b")), true},
+      {"a bare spine with an applied one added", Spine({var("a")}).append(app("f", {v("a")})),
+       false},
+  };
+  for (const Case& k : cases) EXPECT_EQ(k.spine.all_bare(), k.bare) << k.what;
+}
+
 // Whether a metavariable lies beneath a node: a Gen head anywhere (a family head included) says
 // yes; Name heads, binders and a Name with a metavariable's text say no.
 TEST(AstNodes, KnowWhetherAMetavariableLiesBeneath) {

@@ -1133,7 +1133,13 @@ TEST(HSub, OwnBindersUsedBare) {
       {"a binder applied under a Pi domain",
        chain(100, pi("z", nat, fam("vec", {app("x0", {var("z")})})), nat), false},
       {"no binders", nat, true},
+      // A family whose text a binder has somewhere is looked at with the walk.
+      {"a Gen binder as a domain's Gen family",
+       mk_pi(G("u_3"), nat, pi("y", mk_family_app(G("u_3")), nat)), false},
+      {"a family whose text only a binder elsewhere has", chain(100, fam("w"), fam("w")), true},
   };
+  // Keeps a binder of the text w alive while the types are asked about.
+  const Tp elsewhere = pi("w", nat, nat);
   for (const Case& k : cases) {
     EXPECT_EQ(uses_own_binders_bare(k.type), k.bare) << k.what;
     EXPECT_EQ(uses_own_binders_bare(k.type), k.bare) << k.what << ", asked again";
