@@ -1308,6 +1308,17 @@ bool worth_recording(const Ctx& ctx, Sym u) {
   return CtxAccess::log(ctx) || GenNumbers::row(n).applications >= GenRow::kManyApplications;
 }
 
+// Whether a variable's entry is typed by the metavariable u applied to a spine without
+// metavariables, u having its dense number (GenNumbers).
+bool typed_by(const CtxEntry& e, Sym u) {
+  if (e.kind != EntryKind::CtxRegular && e.kind != EntryKind::CtxFree) return false;
+  const Tp& t = e.tp;
+  return t.is_family_app() && t.head().is_gen() && t.head().sym() == u && !t.spine().has_gens() &&
+         GenNumbers::find(u) != GenNumbers::kNone;
+}
+
+bool bare_family(const Tp& t) { return t.is_family_app() && t.spine().empty(); }
+
 [[noreturn]] void already_resolved(const CtxEntry& e, const std::string& u, const UvarRes& res) {
   fail("tcc100: Already resolved metavar " + e.text.str() + " as " + ds_uvar_res(e.res) +
        "\n when attempting to resolve " + u + " as " + ds_uvar_res(res));
@@ -1386,7 +1397,13 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
     const bool own = c->is_uvar && c->uvar_text == us;
     // An unsolved metavariable's entry holds no term to substitute into.
     const bool bare = c->is_uvar && !own && !e.res.is_resolved();
-    if (bare || (!own && judge_by_names && keeps(entry_names(v)))) {
+    // A variable typed by u applied to arguments without metavariables (an implicit or untyped
+    // one, over the variables in scope) changes for certain: its names, a long list of those
+    // variables, would say so and give a cover of the new ones that the new type, most often
+    // a family without arguments, does not need. u has its dense number, so that not sealing
+    // them leaves the numbering as it was.
+    const bool typed_by_u = !own && judge_by_names && typed_by(e, us);
+    if (bare || (!own && judge_by_names && !typed_by_u && keeps(entry_names(v)))) {
       out = sharing ? CtxAccess::of(c, log) : CtxAccess::push(out, c->box);
       continue;
     }
@@ -1403,7 +1420,9 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
     // The names of the rewritten entry, from the old ones: no walk of the result. The own
     // entry now holds the solution: a type solution is all that its names come of, so they
     // are the solution's, walked above; a term solution's type is walked when first asked.
-    if (judge_by_names && !own)
+    if (typed_by_u && bare_family(changed->first.entry.tp))
+      changed->first.names = names_of(changed->first.entry);
+    else if (judge_by_names && !own)
       changed->first.names = TermNames::after_substitution(entry_names(v), sol, drawn->z_numbers());
     else if (judge_by_names && res.kind == UvarRes::Kind::ResolvedTp)
       changed->first.names = sol.sealed_copy();

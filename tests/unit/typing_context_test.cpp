@@ -1363,6 +1363,52 @@ TEST(TypingContextSolve, LongContextsStopAtTheEntriesMadeBefore) {
   }
 }
 
+// Variables typed by a type metavariable over the variables in scope, in a context long enough
+// for solutions to judge entries by their names. Solving it gives them a family without
+// arguments, a family with some or a bare metavariable, which a later solution changes in turn;
+// a variable whose type also holds another metavariable is judged as any other entry.
+TEST(TypingContextSolve, VariablesTypedByTheSolvedMetavariable) {
+  enum class Body { Bare, WithArguments, Metavariable };
+  struct Case {
+    const char* what;
+    Body body;  // of x's solution, after its binders
+  };
+  for (const Case& k : {Case{"a family without arguments", Body::Bare},
+                        Case{"a family with arguments", Body::WithArguments},
+                        Case{"a bare metavariable solved next", Body::Metavariable}}) {
+    Ctx c;
+    for (int i = 0; i < 40; ++i) c = c.push(reg(numbered("x", i), nat));
+    // Applied in many places: its solution is recorded, and the entries read take it in.
+    auto [c0, w] = new_metavar_tp(c);
+    for (int i = 0; i < 8; ++i) (void)fam(G(w));
+    auto [c1, x] = new_metavar_tp(c0);
+    Tp sol = k.body == Body::Bare            ? nat
+             : k.body == Body::WithArguments ? fam("F", {var("x1")})
+                                             : fam(G(w));
+    for (int i = 3; i-- > 0;) sol = pi(numbered("x", i), nat, sol);
+    std::vector<Tm> scope;
+    for (int i = 0; i < 3; ++i) scope.push_back(var(numbered("x", i)));
+    c = c1.push(reg("a", fam(G(x), scope)))
+            .push(reg("b", fam(G(x), {var("x0"), var("x1"), var(G(w))})))
+            .push(reg("d", fam("F", {var("a")})));
+    reset_uid_counter();
+    std::string lib, ref;
+    Ctx l = c, r = c;
+    for (const auto& [u, res] : {std::pair<std::string, UvarRes>{x, UvarRes::resolved_tp(sol)},
+                                 {w, UvarRes::resolved_tp(fam("G"))}}) {
+      lib += run_shown([&] {
+        l = resolve_metavar(l, u, res);
+        return joined(l);
+      });
+      ref += run_shown([&] {
+        r = plain::resolve_metavar(r, u, res);
+        return joined(r);
+      });
+    }
+    EXPECT_EQ(lib, ref) << k.what;
+  }
+}
+
 TEST(TypingContextSolve, GraftedInstantiationMatchesThePlainAlgorithm) {
   // A binder of the value with the text of a recorded solution's free name: the pass renames
   // it, which no graft does.
