@@ -194,12 +194,6 @@ Sym Id::underscore() {
 // allocation, so that a use after free is still caught.
 namespace {
 
-#ifdef SIGCHECK_ASAN
-constexpr bool kPoolNodes = false;
-#else
-constexpr bool kPoolNodes = true;
-#endif
-
 using detail::FreeCell;
 using detail::NodePool;
 constexpr std::size_t kStep = NodePool::kStep;

@@ -13,6 +13,12 @@ constinit RunStorage run_storage;
 FreshRun::FreshRun() { std::swap(outer_, run_state); }
 
 FreshRun::~FreshRun() {
+  if (run_state.ends_with_process) {
+    // Left as it is: the nodes, texts and rows go with the process.
+    std::swap(outer_, run_state);
+    static_cast<void>(new RunState(std::move(outer_)));
+    return;
+  }
   // The handles that the state keeps go first, while their run is still installed: freeing
   // them releases nodes into its pool and cells from its binding rows.
   run_state.last_shown = std::vector<CtxEntry>();

@@ -25,12 +25,21 @@
 
 #include "ast.h"
 #include "hereditary_substitution.h"
+#include "stack.h"
 #include "typing_context.h"
 
 namespace sigcheck {
 
 struct CtxCell;
 struct Solved;
+
+// Whether nodes come from the run's pool. Under AddressSanitizer every node is an allocation of
+// its own, so that a use after free is still caught, and a run frees everything it made.
+#ifdef SIGCHECK_ASAN
+inline constexpr bool kPoolNodes = false;
+#else
+inline constexpr bool kPoolNodes = true;
+#endif
 
 namespace detail {
 
@@ -311,6 +320,12 @@ struct RunState {
   // list that the level above a Pi type's body offers for its binders to be removed later.
   void* abs_memo = nullptr;
   std::vector<Id>* chain_removals = nullptr;
+  // A run that ends with the process keeps the context of a signature's last declaration
+  // instead of freeing it cell by cell (the largest, often), when nothing is checked after
+  // it: the end of the run lets go of everything at once.
+  bool ends_with_process = false;
+  bool keep_declaration_context = false;
+  std::vector<Ctx> kept_contexts;
   // Unification (unification.cpp's own types): the frames of the innermost draining loop, the
   // signature lookups of the outermost one, the calls entered, the equations queued.
   void* unify_waiting = nullptr;
@@ -384,6 +399,10 @@ class FreshRun {
   ~FreshRun();
   FreshRun(const FreshRun&) = delete;
   FreshRun& operator=(const FreshRun&) = delete;
+  // The process ends soon after the run: when it ends, the run's memory is left to the
+  // process's exit instead of being freed (but under AddressSanitizer, which checks that
+  // everything is freed).
+  void ends_with_process() { run_state.ends_with_process = kPoolNodes; }
 
  private:
   RunState outer_;

@@ -53,10 +53,11 @@ std::vector<Token> lex_and_reserve(const std::string& text) {
 
 }  // namespace
 
-std::string check_text(const std::string& text) {
+std::string check_text(const std::string& text, bool ends_with_process) {
   // A run of its own: texts, nodes, counters and contexts start afresh and are gone when the
   // text is checked; only the printed signature (or the failure's message) leaves it.
   FreshRun run;
+  if (ends_with_process) run.ends_with_process();
   // Each stage's input is freed as soon as the next stage has it, so the tokens and the parse
   // tree do not stay for the check, nor the elaborated signature for the printing.
   Signature sig;
@@ -71,7 +72,7 @@ std::string check_text(const std::string& text) {
 
 std::string process_single_file(const std::string& path) {
   try {
-    return check_text(read_file(path));
+    return check_text(read_file(path), true);
   } catch (const Failure& f) {
     put_line("FAILED: " + f.message());
     throw Failure("exception printed");

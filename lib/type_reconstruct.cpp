@@ -694,6 +694,7 @@ std::pair<Tp, int> check_kind_or_type(const Tp& a, const SigPair& sig) {
   abs_memo_owner = outer;
   // The first parameter found is the outermost binder.
   for (auto it = imps.rbegin(); it != imps.rend(); ++it) b = mk_pi(it->first, it->second, b);
+  if (run_state.keep_declaration_context) run_state.kept_contexts.push_back(std::move(ctx1));
   return {b, static_cast<int>(imps.size())};
 }
 
@@ -722,12 +723,18 @@ Signature tr_sig(const Signature& checked, const Signature& todo) {
     // Lookups go through indexes: the checked list's grows with it, the input's is built once.
     SigIndex done_index(done, checked.size() + todo.size());
     const SigIndex todo_index(rest);
+    auto is_def = [](const Dec& d) { return d.is_def(); };
+    const bool bodies = std::any_of(done.begin(), done.end(), is_def) ||
+                        std::any_of(todo.begin(), todo.end(), is_def);
     for (std::size_t i = 0; i < todo.size(); ++i) {
       SigPair pair{std::span<const Dec>(done.data(), done.size()), rest.subspan(i), &done_index,
                    &todo_index};
+      run_state.keep_declaration_context =
+          run_state.ends_with_process && !bodies && i + 1 == todo.size();
       done.push_back(tr_decl(todo[i], pair));
       done_index.add(done.back());
     }
+    run_state.keep_declaration_context = false;
   }
   return tr_check_rec_def(Signature(), done);
 }

@@ -84,6 +84,16 @@ TEST(Run, EachCheckIsARunOfItsOwn) {
   EXPECT_EQ(failure_of([] { check_text(kSig); }), failed);
   EXPECT_EQ(uid_draws, draws);
   EXPECT_EQ(nextz(), "z_12");
+  // A run left to the process's exit (whose last declaration's context is kept, not freed)
+  // prints the same and fails the same, and puts the caller's state back all the same; a
+  // signature with a definition after its last declaration checks the bodies as before.
+  const std::string with_body = good + "d : nat = z.\nlast : vec N -> type.\n";
+  const std::string body_first = check_text(with_body);
+  for (const std::string& text : {good, with_body})
+    EXPECT_EQ(check_text(text, true), text == good ? first : body_first);
+  EXPECT_EQ(failure_of([] { check_text(kSig, true); }), failed);
+  EXPECT_EQ(uid_draws, draws + 1);
+  EXPECT_EQ(nextz(), "z_13");
 }
 
 #if defined(SIGCHECK_ASAN)
