@@ -23,6 +23,7 @@ FreshRun::~FreshRun() {
   // them releases nodes into its pool and cells from its binding rows.
   run_state.last_shown = std::vector<CtxEntry>();
   run_state.last_abstraction = detail::LastAbstraction();
+  run_state.pattern_bindings = detail::PatternBindings();
   run_state.uncapturable = detail::CaptureAnswer();
 #if defined(SIGCHECK_ASAN)
   if (run_state.live_nodes != 0) {

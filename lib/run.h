@@ -264,8 +264,12 @@ struct VarListing {
 // entries they were found at, and that context's top cell: forgotten when the cell goes.
 struct PatternBindings {
   const void* top = nullptr;
+  const void* anchor = nullptr;  // the cell of the newest binding found
+  Spine args;                    // the pattern tested
   std::vector<Id> vars;
   std::vector<const EntryVersion*> at;
+  std::vector<const CtxCell*> cells;  // of the bindings at
+  bool underscore = false;            // whether a variable has the text "_"
 };
 // The last long abstraction over variables (abstract_over_tp), which the next one over the same
 // variables at the same types takes again: its Pi types hold what to compare.

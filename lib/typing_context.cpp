@@ -279,6 +279,7 @@ CtxCell::~CtxCell() {
     for (detail::VarListing& listing : run_state.var_listing)
       if (listing.top == this) listing.top = nullptr;
     if (run_state.pattern_bindings.top == this) run_state.pattern_bindings.top = nullptr;
+    if (run_state.pattern_bindings.anchor == this) run_state.pattern_bindings.anchor = nullptr;
   }
   if (depth < ix.alive && ix.cells[depth] == this) ix.alive = depth;
   const CtxEntry& entry = box->first.entry;
@@ -524,7 +525,8 @@ CtxCell* at_depth_of(CtxCell* top, CtxCell* from, std::uint32_t d) {
 // is reached from it rather than from the top, and a cell found becomes the finger. A run of
 // lookups that goes from newer bindings to older ones, as abstraction over the variables in
 // scope does, takes a few steps each.
-const EntryVersion* find_binding_version(const Ctx& ctx, Sym s, CtxCell** finger = nullptr) {
+const EntryVersion* find_binding_version(const Ctx& ctx, Sym s, CtxCell** finger = nullptr,
+                                         CtxCell** cell = nullptr) {
   const TextBindings* row = bindings.find(s);
   if (!row || row->live == 0) return nullptr;
   // The live cells that bind s, newest first. Every cell above another in a list was made
@@ -541,6 +543,7 @@ const EntryVersion* find_binding_version(const Ctx& ctx, Sym s, CtxCell** finger
       CtxCell* from = finger && *finger && (*finger)->depth >= c->depth ? *finger : top;
       if (at_depth_of(top, from, c->depth) == c) {
         if (finger) *finger = c;
+        if (cell) *cell = c;
         return &version_at(*c->box.get(), l);
       }
     }
@@ -552,12 +555,18 @@ const EntryVersion* find_binding_version(const Ctx& ctx, Sym s, CtxCell** finger
     // passes over the metavariables' entries, which a check makes by the hundred.
     for (CtxCell* c = top->var; c && (c->var_bound & bit) == bit;
          c = c->next ? c->next->var : nullptr) {
-      if (binding_text(c->box->first.entry) == s) return &version_at(*c->box.get(), l);
+      if (binding_text(c->box->first.entry) == s) {
+        if (cell) *cell = c;
+        return &version_at(*c->box.get(), l);
+      }
     }
     return nullptr;
   }
   for (CtxCell* c = top->binding; c && (c->bound & bit) == bit; c = next_binding(c)) {
-    if (binding_text(c->box->first.entry) == s) return &version_at(*c->box.get(), l);
+    if (binding_text(c->box->first.entry) == s) {
+      if (cell) *cell = c;
+      return &version_at(*c->box.get(), l);
+    }
   }
   return nullptr;
 }
@@ -662,10 +671,13 @@ Lookup lookup_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
 }
 
 WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig,
-                            const EntryVersion** at) {
+                            const EntryVersion** at, const CtxCell** cell) {
   // Unlike find_id, a metavariable's type entry counts as a plain binding here.
-  if (const EntryVersion* v = find_binding_version(ctx, x.sym())) {
+  CtxCell* found = nullptr;
+  if (const EntryVersion* v =
+          find_binding_version(ctx, x.sym(), nullptr, cell ? &found : nullptr)) {
     if (at) *at = v;
+    if (cell) *cell = found;
     const CtxEntry* e = &v->entry;
     // Patterns look their variables up again at every equation: the weak type is kept with the
     // version (a type without one fails each time, as it is not kept).
@@ -842,15 +854,69 @@ void append_var_terms(const std::vector<VarInScope>& vars, std::vector<Tm>& out)
   }
 }
 
-void keep_pattern_bindings(const Ctx& ctx, const std::vector<Id>& vars,
-                           const std::vector<const EntryVersion*>& at) {
+void keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id>& vars,
+                           const std::vector<const EntryVersion*>& at,
+                           const std::vector<const CtxCell*>& cells) {
   detail::PatternBindings& kept = run_state.pattern_bindings;
   if (CtxAccess::log(ctx)) return;
   CtxCell* top = CtxAccess::top(ctx);
   if (top) top->watched = true;
+  // The newest binding found: its cell, while it lives, holds every one of them below it.
+  const CtxCell* newest = nullptr;
+  for (const CtxCell* c : cells)
+    if (!newest || c->depth > newest->depth) newest = c;
+  if (newest) const_cast<CtxCell*>(newest)->watched = true;
   kept.top = top;
+  kept.anchor = newest;
+  kept.args = sp;
   kept.vars = vars;
   kept.at = at;
+  kept.cells = cells;
+  const Sym underscore = Id::placeholder().sym();
+  kept.underscore =
+      std::any_of(vars.begin(), vars.end(), [&](const Id& x) { return x.sym() == underscore; });
+}
+
+std::size_t reuse_pattern_bindings(const Ctx& ctx, const Spine& sp, std::vector<Id>& vars,
+                                   std::vector<const EntryVersion*>& at,
+                                   std::vector<const CtxCell*>& cells,
+                                   std::vector<const EntryVersion*>& fresh) {
+  const detail::PatternBindings& kept = run_state.pattern_bindings;
+  const std::size_t n = kept.args.size();
+  if (!kept.anchor || n == 0 || n > sp.size() || CtxAccess::log(ctx)) return 0;
+  // The cells above the newest binding that the kept test found. A binding there hides no
+  // variable of the kept pattern when no cell of this context at or below that one binds its
+  // text (a variable's binding there is one), asked of the few live bindings of the text; nor
+  // does one of "_" (an arrow's), unless a variable has that text.
+  constexpr std::size_t kFew = 16;
+  const CtxCell* anchor_cell = static_cast<const CtxCell*>(kept.anchor);
+  CtxCell* const top = CtxAccess::top(ctx);
+  auto bound_below = [&](Sym t) {
+    if (t == Id::placeholder().sym()) return kept.underscore;
+    const TextBindings* row = bindings.find(t);
+    int asked = 0;
+    for (CtxCell* b = row ? row->newest : nullptr; b; b = b->older_same) {
+      if (++asked > 8) return true;
+      if (b->depth <= anchor_cell->depth && at_depth_of(top, top, b->depth) == b) return true;
+    }
+    return false;
+  };
+  std::size_t above = 0;
+  CtxCell* c = top;
+  for (; c && c != kept.anchor && above < kFew; c = c->next.get(), ++above) {
+    if (c->binding != c) continue;
+    if (bound_below(binding_text(c->box->first.entry))) return 0;
+    fresh.push_back(&c->box->first);
+  }
+  if (c != kept.anchor) return 0;
+  // The very argument nodes: each contracts to the same variable, found at the same binding.
+  for (std::size_t i = 0; i < n; ++i)
+    if (!sp[i].same_node(kept.args[i])) return 0;
+  // The entries as this context reads them, which are those a lookup gives.
+  vars.insert(vars.end(), kept.vars.begin(), kept.vars.end());
+  cells.insert(cells.end(), kept.cells.begin(), kept.cells.end());
+  for (const CtxCell* b : kept.cells) at.push_back(&version_at(*b->box.get(), nullptr));
+  return n;
 }
 
 Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, const SigPair& sig) {

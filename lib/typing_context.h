@@ -232,13 +232,25 @@ Lookup lookup_id(const Ctx& ctx, const Id& x, const SigPair& sig);
 // As find_id, but a metavariable's entry gives IdRegular and the type is weak (to_weak may
 // fail). Fails "tcc88: lookup not found when looking up X".
 struct EntryVersion;
-// A binding found is given in *at, when asked.
+// A binding found is given in *at and its cell in *cell, when asked.
+struct CtxCell;
 WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig,
-                            const EntryVersion** at = nullptr);
+                            const EntryVersion** at = nullptr, const CtxCell** cell = nullptr);
 // The bindings at which the test of a long pattern found its variables in ctx (lookup_id_weaktp),
 // for an abstraction over the same variables in the same context to read their types from.
-void keep_pattern_bindings(const Ctx& ctx, const std::vector<Id>& vars,
-                           const std::vector<const EntryVersion*>& at);
+void keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id>& vars,
+                           const std::vector<const EntryVersion*>& at,
+                           const std::vector<const CtxCell*>& cells);
+// The test of a long pattern that begins with the very arguments of the last one kept, in that
+// test's context with a few cells on top, none of them binding a text that another live cell
+// binds: each of those arguments is found where it was, and the test takes their variables
+// and bindings as they were (appended to vars and at) rather than looking them up again.
+// Returns how many arguments it took (0 for none); `fresh` gets the bindings of the cells on
+// top, the only ones where a later argument can be found without repeating an earlier one.
+std::size_t reuse_pattern_bindings(const Ctx& ctx, const Spine& sp, std::vector<Id>& vars,
+                                   std::vector<const EntryVersion*>& at,
+                                   std::vector<const CtxCell*>& cells,
+                                   std::vector<const EntryVersion*>& fresh);
 
 // Runs f in the scope of binder x : a (nothing opened for the placeholder). f returns the
 // context it ends in, alone or with its value as a std::pair<Ctx, T>; the context comes back

@@ -1072,11 +1072,16 @@ std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const Si
         constexpr std::size_t kAhead = 16;
         // A long pattern's bindings are kept for the abstraction over it that follows.
         const bool keep = sp.size() >= kAhead;
-        Borrowed<const EntryVersion*> at;
-        for (std::size_t i = 0; i < sp.size(); ++i) {
+        Borrowed<const EntryVersion*> at, fresh;
+        Borrowed<const CtxCell*> cells;
+        // Most long patterns are a metavariable over the variables in scope, applied to what
+        // the last one was applied to and a few variables bound since.
+        const std::size_t reused =
+            keep ? reuse_pattern_bindings(ctx, sp, vars, *at, *cells, *fresh) : 0;
+        for (std::size_t i = reused; i < sp.size(); ++i) {
           // The lookups of a long pattern miss the caches one after another: the next ones
           // are read ahead together.
-          if (keep && i % kAhead == 0) warm_lookups(sp, i, i + kAhead);
+          if (keep && (i - reused) % kAhead == 0) warm_lookups(sp, i, i + kAhead);
           const Tm& arg = sp[i];
           const Tm c = hered_eta_contract(arg);
           if (!c.head().is_name() || !c.spine().empty())
@@ -1084,17 +1089,34 @@ std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const Si
                 "spine is not in the pattern fragment (unif51), because some terms are "
                 "unification variables or complex");
           const EntryVersion* found = nullptr;
-          const WeakLookup l = lookup_id_weaktp(ctx, c.head(), sig, keep ? &found : nullptr);
+          const CtxCell* cell = nullptr;
+          const WeakLookup l =
+              lookup_id_weaktp(ctx, c.head(), sig, keep ? &found : nullptr, keep ? &cell : nullptr);
           if (l.kind != LookupKind::IdRegular && l.kind != LookupKind::IdFree)
             fail(
                 "spine is not in the pattern fragment (unif51), because at least one term is a "
                 "constant or free variables, all free variables must be explicitly bound by a "
                 "Pi");
           vars.push_back(c.head());
-          if (keep) at->push_back(found);
+          if (keep) {
+            at->push_back(found);
+            cells->push_back(cell);
+          }
         }
-        if (contains_duplicate(vars)) fail("unif63: pattern has duplicate");
-        if (keep) keep_pattern_bindings(ctx, vars, *at);
+        // The variables taken again are apart; one found since at a binding of the cells on top
+        // repeats none of them.
+        auto repeats = [&] {
+          if (reused == 0 || sp.size() - reused > kSmallList) return contains_duplicate(vars);
+          for (std::size_t i = reused; i < vars.size(); ++i) {
+            if (std::find(fresh->begin(), fresh->end(), (*at)[i]) == fresh->end())
+              return contains_duplicate(vars);
+            for (std::size_t j = reused; j < i; ++j)
+              if (vars[j] == vars[i]) return true;
+          }
+          return false;
+        };
+        if (repeats()) fail("unif63: pattern has duplicate");
+        if (keep) keep_pattern_bindings(ctx, sp, vars, *at, *cells);
         return vars;
       });
 }

@@ -713,6 +713,77 @@ TEST(TypingContextAbstract, AbstractionsOverATestedPattern) {
   }
 }
 
+// A long pattern that begins with the very arguments of the one tested last, in that test's
+// context with cells on top, takes the bindings found then where no cell on top can hide one:
+// its variables, failures and the abstraction over it are those of a test that finds each
+// variable again.
+TEST(TypingContextAbstract, PatternsThatBeginWithTheLastOne) {
+  constexpr int kN = 20;
+  std::vector<Tm> args;
+  Ctx c = ctx_of({reg("w", fam("vec"))});
+  for (int i = 0; i < kN; ++i) {
+    const std::string x = numbered("x", i);
+    args.push_back(var(x));
+    c = i % 4 == 0 ? c.push(free_var(x, fam("vec"))) : c.push(reg(x, nat));
+  }
+  const Spine sp(args);
+  auto with = [&](std::vector<Tm> prefix, std::vector<Tm> more) {
+    prefix.insert(prefix.end(), more.begin(), more.end());
+    return Spine(std::move(prefix));
+  };
+  // Another long pattern elsewhere, tested first, leaves nothing to take.
+  std::vector<Tm> others;
+  for (int i = 0; i < kN; ++i) others.push_back(var(numbered("o", i)));
+  Ctx elsewhere;
+  for (int i = 0; i < kN; ++i) elsewhere = elsewhere.push(reg(numbered("o", i), nat));
+  const Spine other(others);
+  auto outcome = [&](const Ctx& ctx, const Spine& sp2) -> std::string {
+    std::string out;
+    try {
+      std::vector<Id> vars = check_spine_is_pattern(ctx, sp2, no_sig);
+      for (const Id& x : vars) out += x.text() + " ";
+      out += ds_tp(abstract_over_tp(ctx, vars, fam("b"), no_sig));
+    } catch (const Failure& f) {
+      out += "fails: " + f.message();
+    }
+    return out;
+  };
+  std::vector<Tm> same_names;
+  for (int i = 0; i < kN; ++i) same_names.push_back(var(numbered("x", i)));
+  struct Case {
+    const char* what;
+    Ctx ctx;
+    Spine spine;
+  };
+  const std::vector<Case> cases = {
+      {"a variable bound since", c.push(reg("y", nat)), with(args, {var("y")})},
+      {"the same pattern in the same context", c, sp},
+      {"a newer binding of a tested variable", c.push(reg("x3", fam("vec"))).push(reg("y", nat)),
+       with(args, {var("y")})},
+      {"an arrow's binder since", c.push(reg("_", nat)).push(reg("y", nat)),
+       with(args, {var("y")})},
+      {"a tested variable again", c.push(reg("y", nat)), with(args, {var("y"), var("x5")})},
+      {"a variable bound since, twice", c.push(reg("y", nat)), with(args, {var("y"), var("y")})},
+      {"a variable bound before, not tested", c.push(reg("y", nat)), with(args, {var("w")})},
+      {"the same names in other nodes", c.push(reg("y", nat)), with(same_names, {var("y")})},
+      {"a metavariable's entry of a tested text since",
+       c.push(CtxEntry::regular(G("x7"), nat)).push(reg("y", nat)), with(args, {var("y")})},
+      {"more cells since than are looked at",
+       [&] {
+         Ctx k = c;
+         for (int i = 0; i < 20; ++i) k = k.push(reg(numbered("y", i), nat));
+         return k;
+       }(),
+       with(args, {var("y0")})},
+  };
+  for (const Case& k : cases) {
+    check_spine_is_pattern(elsewhere, other, no_sig);
+    const std::string found_again = outcome(k.ctx, k.spine);
+    check_spine_is_pattern(c, sp, no_sig);
+    EXPECT_EQ(outcome(k.ctx, k.spine), found_again) << k.what;
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Metavariables for the arguments of a spine.
 
