@@ -102,18 +102,23 @@ std::tuple<Id, B1, B2> unify_bnd_generic(const std::pair<Id, B1>& p1, const std:
 // term metavariables heading terms inside them.
 std::vector<Sym> gen_heads(const Tp& t) {
   std::vector<Sym> out;
+  if (!t.has_gens()) return out;
   std::vector<const Tp*> tps{&t};
   std::vector<const Tm*> tms;
+  // Only what has a Gen beneath is walked: a metavariable applied to the variables in scope is
+  // its head alone.
   auto add_spine = [&](const Spine& sp) {
-    for (const Tm& m : sp) tms.push_back(&m);
+    if (!sp.has_gens()) return;
+    for (const Tm& m : sp)
+      if (m.has_gens()) tms.push_back(&m);
   };
   while (!tps.empty() || !tms.empty()) {
     if (!tps.empty()) {
       const Tp& a = *tps.back();
       tps.pop_back();
       if (a.is_pi()) {
-        tps.push_back(&a.domain());
-        tps.push_back(&a.pi_body());
+        if (a.domain().has_gens()) tps.push_back(&a.domain());
+        if (a.pi_body().has_gens()) tps.push_back(&a.pi_body());
       } else if (a.is_family_app()) {
         if (a.head().is_gen()) out.push_back(a.head().sym());
         add_spine(a.spine());
@@ -123,7 +128,7 @@ std::vector<Sym> gen_heads(const Tp& t) {
     const Tm& m = *tms.back();
     tms.pop_back();
     if (m.is_lam()) {
-      tms.push_back(&m.body());
+      if (m.body().has_gens()) tms.push_back(&m.body());
     } else {
       if (m.head().is_gen()) out.push_back(m.head().sym());
       add_spine(m.spine());
