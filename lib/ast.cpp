@@ -380,7 +380,7 @@ Spine::Spine(std::vector<Tm> items) {
     prefetch_ahead(&m, items.data() + items.size());
     heads |= m.heads();
     gens |= m.has_gens();
-    bare = bare && m.is_head_spine() && m.spine().empty();
+    bare &= m.node()->bare;
   }
   node_ = Rc<SpineNode>(new SpineNode(std::move(items), heads, gens, bare));
 }

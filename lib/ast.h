@@ -456,6 +456,9 @@ struct TmNode : Node {
   TmNode(TmKind k, Id i, std::uint64_t h, NodeKind n) : Node(n), kind(k), id(i), heads(h) {}
   TmKind kind;
   bool gens = false;
+  // A head without arguments (a variable's term, most often), for Spine::all_bare. In the
+  // padding, as `gens`.
+  bool bare = false;
   Id id;  // binder or head
   std::uint64_t heads;
 };
@@ -472,7 +475,9 @@ struct LamNode : TmNode {
 };
 struct HsNode : TmNode {
   HsNode(Id hd, Spine s, std::uint64_t h)
-      : TmNode(TmKind::HeadSpine, hd, h, NodeKind::HeadSpine), spine(std::move(s)) {}
+      : TmNode(TmKind::HeadSpine, hd, h, NodeKind::HeadSpine), spine(std::move(s)) {
+    bare = spine.empty();
+  }
   Spine spine;
 };
 

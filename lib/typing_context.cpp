@@ -478,7 +478,7 @@ CtxCell* at_depth(CtxCell* c, std::uint32_t d) {
 // asked about again and again, as when a metavariable over every variable in scope is checked,
 // fed and abstracted one variable at a time, has its cells listed by depth once it was asked
 // about an eighth of them: each question is then answered at once.
-CtxCell* at_depth_of(CtxCell* top, CtxCell* from, std::uint32_t d) {
+[[gnu::always_inline]] inline CtxCell* at_depth_of(CtxCell* top, CtxCell* from, std::uint32_t d) {
   constexpr std::uint32_t kIndexed = 64;
   detail::DepthIndex& ix = run_state.depth_index;
   // Lists the cells from top down to `below` (exclusive; null for all of them).
