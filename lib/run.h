@@ -270,6 +270,7 @@ struct PatternBindings {
   std::vector<const EntryVersion*> at;
   std::vector<const CtxCell*> cells;  // of the bindings at
   bool underscore = false;            // whether a variable has the text "_"
+  std::uint64_t versions = 0;         // RunState::version_changes when kept
 };
 // The last long abstraction over variables (abstract_over_tp), which the next one over the same
 // variables at the same types takes again: its Pi types hold what to compare.
@@ -306,6 +307,9 @@ struct RunState {
   detail::BoundNowhere bound_nowhere;
   detail::VarListing var_listing[2];  // the variables, the free variables
   detail::PatternBindings pattern_bindings;
+  // How often an entry gained a version or had its newest one marked for a newer solution:
+  // while this stays put, an entry reads through the version it read through before.
+  std::uint64_t version_changes = 0;
   detail::LastAbstraction last_abstraction;
   // Fresh names: the record of draws in force (uid.cpp's own type).
   void* draw_record = nullptr;

@@ -856,25 +856,40 @@ void append_var_terms(const std::vector<VarInScope>& vars, std::vector<Tm>& out)
 
 void keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id>& vars,
                            const std::vector<const EntryVersion*>& at,
-                           const std::vector<const CtxCell*>& cells) {
+                           const std::vector<const CtxCell*>& cells, std::size_t reused) {
   detail::PatternBindings& kept = run_state.pattern_bindings;
   if (CtxAccess::log(ctx)) return;
   CtxCell* top = CtxAccess::top(ctx);
   if (top) top->watched = true;
+  const Sym underscore = Id::placeholder().sym();
+  auto has_underscore = [&](std::size_t from) {
+    return std::any_of(vars.begin() + static_cast<std::ptrdiff_t>(from), vars.end(),
+                       [&](const Id& x) { return x.sym() == underscore; });
+  };
   // The newest binding found: its cell, while it lives, holds every one of them below it.
-  const CtxCell* newest = nullptr;
-  for (const CtxCell* c : cells)
-    if (!newest || c->depth > newest->depth) newest = c;
+  // A test that took the kept bindings (as they still read) adds its own after them.
+  const bool extends = reused > 0 && reused == kept.vars.size() && kept.anchor;
+  const CtxCell* newest = extends ? static_cast<const CtxCell*>(kept.anchor) : nullptr;
+  for (std::size_t i = extends ? reused : 0; i < cells.size(); ++i)
+    if (!newest || cells[i]->depth > newest->depth) newest = cells[i];
   if (newest) const_cast<CtxCell*>(newest)->watched = true;
   kept.top = top;
   kept.anchor = newest;
   kept.args = sp;
-  kept.vars = vars;
-  kept.at = at;
-  kept.cells = cells;
-  const Sym underscore = Id::placeholder().sym();
-  kept.underscore =
-      std::any_of(vars.begin(), vars.end(), [&](const Id& x) { return x.sym() == underscore; });
+  if (extends) {
+    kept.vars.insert(kept.vars.end(), vars.begin() + static_cast<std::ptrdiff_t>(reused),
+                     vars.end());
+    kept.at.assign(at.begin(), at.end());
+    kept.cells.insert(kept.cells.end(), cells.begin() + static_cast<std::ptrdiff_t>(reused),
+                      cells.end());
+    kept.underscore = kept.underscore || has_underscore(reused);
+  } else {
+    kept.vars = vars;
+    kept.at = at;
+    kept.cells = cells;
+    kept.underscore = has_underscore(0);
+  }
+  kept.versions = run_state.version_changes;
 }
 
 std::size_t reuse_pattern_bindings(const Ctx& ctx, const Spine& sp, std::vector<Id>& vars,
@@ -912,10 +927,14 @@ std::size_t reuse_pattern_bindings(const Ctx& ctx, const Spine& sp, std::vector<
   // The very argument nodes: each contracts to the same variable, found at the same binding.
   for (std::size_t i = 0; i < n; ++i)
     if (!sp[i].same_node(kept.args[i])) return 0;
-  // The entries as this context reads them, which are those a lookup gives.
+  // The entries as this context reads them, which are those a lookup gives: the ones kept, while
+  // no entry has gained a version since.
   vars.insert(vars.end(), kept.vars.begin(), kept.vars.end());
   cells.insert(cells.end(), kept.cells.begin(), kept.cells.end());
-  for (const CtxCell* b : kept.cells) at.push_back(&version_at(*b->box.get(), nullptr));
+  if (kept.versions == run_state.version_changes)
+    at.insert(at.end(), kept.at.begin(), kept.at.end());
+  else
+    for (const CtxCell* b : kept.cells) at.push_back(&version_at(*b->box.get(), nullptr));
   return n;
 }
 
@@ -1226,6 +1245,7 @@ std::optional<CtxEntry> grafted_entry(const CtxEntry& e, const Solved* from, Sol
   if (!cur) {
     if (from == solved_of(start->checked)) {
       start->checked = std::move(at);
+      ++run_state.version_changes;
       return *start;
     }
     cur = start->entry;
@@ -1234,6 +1254,7 @@ std::optional<CtxEntry> grafted_entry(const CtxEntry& e, const Solved* from, Sol
   if (cur_names) v->names = std::move(cur_names);
   if (!b.later) b.later = std::make_unique<std::vector<std::unique_ptr<EntryVersion>>>();
   b.later->push_back(std::move(v));
+  ++run_state.version_changes;
   return *b.later->back();
 }
 

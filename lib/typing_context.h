@@ -240,7 +240,7 @@ WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig,
 // for an abstraction over the same variables in the same context to read their types from.
 void keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id>& vars,
                            const std::vector<const EntryVersion*>& at,
-                           const std::vector<const CtxCell*>& cells);
+                           const std::vector<const CtxCell*>& cells, std::size_t reused);
 // The test of a long pattern that begins with the very arguments of the last one kept, in that
 // test's context with a few cells on top, none of them binding a text that another live cell
 // binds: each of those arguments is found where it was, and the test takes their variables

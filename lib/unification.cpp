@@ -1121,7 +1121,7 @@ std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const Si
           return false;
         };
         if (repeats()) fail("unif63: pattern has duplicate");
-        if (keep) keep_pattern_bindings(ctx, sp, vars, *at, *cells);
+        if (keep) keep_pattern_bindings(ctx, sp, vars, *at, *cells, reused);
         return vars;
       });
 }
