@@ -895,7 +895,7 @@ void keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id
 std::size_t reuse_pattern_bindings(const Ctx& ctx, const Spine& sp, std::vector<Id>& vars,
                                    std::vector<const EntryVersion*>& at,
                                    std::vector<const CtxCell*>& cells,
-                                   std::vector<const EntryVersion*>& fresh) {
+                                   std::vector<const CtxCell*>& fresh) {
   const detail::PatternBindings& kept = run_state.pattern_bindings;
   const std::size_t n = kept.args.size();
   if (!kept.anchor || n == 0 || n > sp.size() || CtxAccess::log(ctx)) return 0;
@@ -921,7 +921,7 @@ std::size_t reuse_pattern_bindings(const Ctx& ctx, const Spine& sp, std::vector<
   for (; c && c != kept.anchor && above < kFew; c = c->next.get(), ++above) {
     if (c->binding != c) continue;
     if (bound_below(binding_text(c->box->first.entry))) return 0;
-    fresh.push_back(&c->box->first);
+    fresh.push_back(c);
   }
   if (c != kept.anchor) return 0;
   // The very argument nodes: each contracts to the same variable, found at the same binding.
@@ -1396,12 +1396,11 @@ bool worth_recording(const Ctx& ctx, Sym u) {
 }
 
 // Whether a variable's entry is typed by the metavariable u applied to a spine without
-// metavariables, u having its dense number (GenNumbers).
+// metavariables.
 bool typed_by(const CtxEntry& e, Sym u) {
   if (e.kind != EntryKind::CtxRegular && e.kind != EntryKind::CtxFree) return false;
   const Tp& t = e.tp;
-  return t.is_family_app() && t.head().is_gen() && t.head().sym() == u && !t.spine().has_gens() &&
-         GenNumbers::find(u) != GenNumbers::kNone;
+  return t.is_family_app() && t.head().is_gen() && t.head().sym() == u && !t.spine().has_gens();
 }
 
 bool bare_family(const Tp& t) { return t.is_family_app() && t.spine().empty(); }
@@ -1474,6 +1473,7 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
   // entry whose names show that the substitution would give it back unchanged is not walked
   // (an unresolved res, which fails at the first substitution, is always walked).
   UvarSubst sub(res, Id::gen(us), many, judge_by_names ? &sol : nullptr);
+  const bool u_numbered = judge_by_names && GenNumbers::find(us) != GenNumbers::kNone;
   const Rc<Node>& log = CtxAccess::log_handle(ctx);
   Ctx out = CtxAccess::of(c, log);
   bool sharing = true;
@@ -1489,7 +1489,7 @@ Ctx resolve_metavar(const Ctx& ctx, const std::string& u, const UvarRes& res) {
     // variables, would say so and give a cover of the new ones that the new type, most often
     // a family without arguments, does not need. u has its dense number, so that not sealing
     // them leaves the numbering as it was.
-    const bool typed_by_u = !own && judge_by_names && typed_by(e, us);
+    const bool typed_by_u = !own && u_numbered && typed_by(e, us);
     if (bare || (!own && judge_by_names && !typed_by_u && keeps(entry_names(v)))) {
       out = sharing ? CtxAccess::of(c, log) : CtxAccess::push(out, c->box);
       continue;

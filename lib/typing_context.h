@@ -245,12 +245,12 @@ void keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id
 // test's context with a few cells on top, none of them binding a text that another live cell
 // binds: each of those arguments is found where it was, and the test takes their variables
 // and bindings as they were (appended to vars and at) rather than looking them up again.
-// Returns how many arguments it took (0 for none); `fresh` gets the bindings of the cells on
-// top, the only ones where a later argument can be found without repeating an earlier one.
+// Returns how many arguments it took (0 for none); `fresh` gets the binding cells on top, the
+// only ones where a later argument can be found without repeating an earlier one.
 std::size_t reuse_pattern_bindings(const Ctx& ctx, const Spine& sp, std::vector<Id>& vars,
                                    std::vector<const EntryVersion*>& at,
                                    std::vector<const CtxCell*>& cells,
-                                   std::vector<const EntryVersion*>& fresh);
+                                   std::vector<const CtxCell*>& fresh);
 
 // Runs f in the scope of binder x : a (nothing opened for the placeholder). f returns the
 // context it ends in, alone or with its value as a std::pair<Ctx, T>; the context comes back

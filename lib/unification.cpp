@@ -1077,8 +1077,8 @@ std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const Si
         constexpr std::size_t kAhead = 16;
         // A long pattern's bindings are kept for the abstraction over it that follows.
         const bool keep = sp.size() >= kAhead;
-        Borrowed<const EntryVersion*> at, fresh;
-        Borrowed<const CtxCell*> cells;
+        Borrowed<const EntryVersion*> at;
+        Borrowed<const CtxCell*> cells, fresh;
         // Most long patterns are a metavariable over the variables in scope, applied to what
         // the last one was applied to and a few variables bound since.
         const std::size_t reused =
@@ -1113,7 +1113,7 @@ std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const Si
         auto repeats = [&] {
           if (reused == 0 || sp.size() - reused > kSmallList) return contains_duplicate(vars);
           for (std::size_t i = reused; i < vars.size(); ++i) {
-            if (std::find(fresh->begin(), fresh->end(), (*at)[i]) == fresh->end())
+            if (std::find(fresh->begin(), fresh->end(), (*cells)[i]) == fresh->end())
               return contains_duplicate(vars);
             for (std::size_t j = reused; j < i; ++j)
               if (vars[j] == vars[i]) return true;

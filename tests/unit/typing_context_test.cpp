@@ -1294,6 +1294,25 @@ std::string joined(const Ctx& c) {
   return out;
 }
 
+// The contexts that solutions leave one after another, each on the one before, printed: by the
+// library, and by the plain algorithm.
+std::pair<std::string, std::string> resolved_in_turn(
+    const Ctx& c, const std::vector<std::pair<std::string, UvarRes>>& steps) {
+  std::string lib, ref;
+  Ctx a = c, b = c;
+  for (const auto& [u, res] : steps) {
+    lib += run_shown([&] {
+      a = resolve_metavar(a, u, res);
+      return joined(a);
+    });
+    ref += run_shown([&] {
+      b = plain::resolve_metavar(b, u, res);
+      return joined(b);
+    });
+  }
+  return {lib, ref};
+}
+
 TEST(TypingContextSolve, MatchesThePlainAlgorithm) {
   int mismatches = 0;
   for (unsigned seed = 0; seed < 1500 && mismatches < 5; ++seed) {
@@ -1323,19 +1342,10 @@ TEST(TypingContextSolve, MatchesThePlainAlgorithm) {
             run_shown([&] { return ds_tm(plain::instantiate(c, m)); }));
     }
     // A chain of solutions, each on the context the one before left.
-    std::string lib, ref;
-    Ctx a = c, b = c;
-    for (const char* v : {"u_2", "u_3", "u_4"}) {
-      const UvarRes r = UvarRes::resolved_tm(g.tm(2), g.tp(1));
-      lib += run_shown([&] {
-        a = resolve_metavar(a, v, r);
-        return joined(a);
-      });
-      ref += run_shown([&] {
-        b = plain::resolve_metavar(b, v, r);
-        return joined(b);
-      });
-    }
+    std::vector<std::pair<std::string, UvarRes>> chain;
+    for (const char* v : {"u_2", "u_3", "u_4"})
+      chain.emplace_back(v, UvarRes::resolved_tm(g.tm(2), g.tp(1)));
+    const auto [lib, ref] = resolved_in_turn(c, chain);
     check("chain", lib, ref);
   }
 }
@@ -1463,19 +1473,8 @@ TEST(TypingContextSolve, VariablesTypedByTheSolvedMetavariable) {
             .push(reg("b", fam(G(x), {var("x0"), var("x1"), var(G(w))})))
             .push(reg("d", fam("F", {var("a")})));
     reset_uid_counter();
-    std::string lib, ref;
-    Ctx l = c, r = c;
-    for (const auto& [u, res] : {std::pair<std::string, UvarRes>{x, UvarRes::resolved_tp(sol)},
-                                 {w, UvarRes::resolved_tp(fam("G"))}}) {
-      lib += run_shown([&] {
-        l = resolve_metavar(l, u, res);
-        return joined(l);
-      });
-      ref += run_shown([&] {
-        r = plain::resolve_metavar(r, u, res);
-        return joined(r);
-      });
-    }
+    const auto [lib, ref] =
+        resolved_in_turn(c, {{x, UvarRes::resolved_tp(sol)}, {w, UvarRes::resolved_tp(fam("G"))}});
     EXPECT_EQ(lib, ref) << k.what;
   }
 }
