@@ -406,6 +406,23 @@ Spine Spine::append(const Tm& m) const {
   return Spine(std::move(v));
 }
 
+Spine Spine::extended(const Tm& m) const {
+  assert(m.node()->bare && !m.has_gens() && "Spine::extended: not a bare head");
+  SpineNode* n = node_.get();
+  if (n && n->bare && !n->gens && off_ + len_ == n->items.size() &&
+      n->items.size() < n->items.capacity()) {
+    n->items.push_back(m);
+    n->heads |= m.heads();
+    return Spine(node_, off_, len_ + 1);
+  }
+  std::vector<Tm> v;
+  v.reserve(std::max<std::size_t>(16, 2 * (len_ + 1)));
+  v.assign(begin(), end());
+  v.push_back(m);
+  Spine r(std::move(v));
+  return r;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Tm.
 Tm::Tm(TmNode* n) : node_(n) {}

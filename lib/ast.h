@@ -232,6 +232,11 @@ class Spine {
   Spine take(std::size_t n) const;
   // A new spine with m added after the last argument (copies the items).
   Spine append(const Tm& m) const;
+  // The same, for a bare head m without metavariables (a variable's term) added to a spine
+  // that grows one argument at a time: in this view's array when the array ends where the view
+  // does and has room, else in a copy with room for as many again. The array's items never
+  // move, and its flags stay true of every view on it; heads() only gains bits.
+  Spine extended(const Tm& m) const;
   bool same_node(const Spine& o) const;
   // As Tm::heads, for the whole array that the view lies in.
   std::uint64_t heads() const;
@@ -243,6 +248,8 @@ class Spine {
   bool all_bare() const;
 
  private:
+  Spine(Rc<SpineNode> node, std::uint32_t off, std::uint32_t len)
+      : node_(std::move(node)), off_(off), len_(len) {}
   Rc<SpineNode> node_;
   std::uint32_t off_ = 0, len_ = 0;
 };
@@ -481,13 +488,20 @@ struct HsNode : TmNode {
   Spine spine;
 };
 
+struct TpNode;
+// Drops what hereditary substitution keeps of a Pi type that goes (TpNode::fed_known).
+void forget_fed_own(const TpNode* n);
+
 struct TpNode : Node {
   TpNode(TpKind k, Id i, std::uint64_t h, NodeKind n) : Node(n), kind(k), id(i), heads(h) {}
   TpKind kind;
   bool gens = false;
   // Found once that the type uses its own leading binders bare (uses_own_binders_bare), a
   // fact of its structure alone; false only means not known. In the padding, as `gens`.
-  mutable bool own_binders_bare = false;
+  mutable bool own_binders_bare : 1 = false;
+  // Whether hereditary substitution keeps a long spine found to feed this Pi type its own
+  // binders (forget_fed_own): the fact goes with the node.
+  mutable bool fed_known : 1 = false;
   Id id;  // Pi binder or family head
   std::uint64_t heads;
 };
@@ -496,7 +510,10 @@ struct PiNode : TpNode {
       : TpNode(TpKind::Pi, x, h, NodeKind::Pi), dom(std::move(a)), body(std::move(b)) {
     Sym::count_binder(x, 1);
   }
-  ~PiNode() { Sym::count_binder(id, -1); }
+  ~PiNode() {
+    Sym::count_binder(id, -1);
+    if (fed_known) forget_fed_own(this);
+  }
   PiNode(const PiNode&) = delete;
   PiNode& operator=(const PiNode&) = delete;
   Tp dom, body;

@@ -546,6 +546,27 @@ TermNames::Gathered& TermNames::gathered() {
 void TermNames::add(const Tm& m) { walk(&m, nullptr); }
 void TermNames::add(const Tp& t) { walk(nullptr, &t); }
 
+// The walk takes at most four visits per binder of such a chain, and two for its body.
+bool TermNames::fits_bare_chain(std::size_t n) { return n < (kTreeBudget - 8) / 4; }
+
+void TermNames::add_bare_chain(const std::vector<Id>& binders, const std::vector<Tp>& domains,
+                               const Tp& b) {
+  assert(binders.size() == domains.size() && fits_bare_chain(binders.size()));
+  Gathered& in = gathered();
+  // As the walk's heads, in its order: each domain after its binder, the body last.
+  auto head = [&](const Id& h) {
+    if (h.is_gen() && (in.gens.empty() || in.gens.back() != h.sym())) in.gens.push_back(h.sym());
+    if (h.is_name() && h.sym().scope() == 0 && (in.names.empty() || in.names.back() != h.sym()))
+      in.names.push_back(h.sym());
+  };
+  in.binders.reserve(in.binders.size() + binders.size());
+  for (std::size_t i = 0; i < binders.size(); ++i) {
+    if (!binders[i].is_placeholder()) in.binders.push_back(binders[i].sym());
+    head(domains[domains.size() - 1 - i].head());
+  }
+  head(b.head());
+}
+
 void TermNames::walk(const Tm* m0, const Tp* t0) {
   using W = Walk;
   // Borrowed: every entry of a context is walked once, and most walks are short.
@@ -648,6 +669,21 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
           if (names_bound > 0) todo.push_back(W::unbind_newest(names_bound));
           names_bound = 0;
         };
+        // The run's binders are written in place, with room made first: a chain over the
+        // variables in scope is long. `settle` trims both lists to what was written.
+        std::size_t run = 0;
+        for (const Tp* q = tp; q->is_pi() && q->domain().is_family_app() &&
+                               q->domain().spine().empty() && run <= kTreeBudget;
+             q = &q->pi_body())
+          ++run;
+        const std::size_t binders_at = in.binders.size(), bound_at = bound.size();
+        std::size_t binders_run = 0, bound_run = 0;
+        in.binders.resize(binders_at + run, Sym());
+        bound.resize(bound_at + run, Sym());
+        auto settle = [&] {
+          in.binders.resize(binders_at + binders_run);
+          bound.resize(bound_at + bound_run);
+        };
         for (bool first = true; tp->is_pi(); first = false) {
           const Tp& t = *tp;
           if (!first && ++visits > kTreeBudget) {
@@ -657,6 +693,7 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
           const Tp& d = t.domain();
           if (!d.is_family_app() || !d.spine().empty()) {
             // The domain lies outside the binder's scope.
+            settle();
             end_run();
             bind(t.binder(), todo);
             todo.push_back(W::tp(t.pi_body()));
@@ -666,7 +703,7 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
             break;
           }
           const Id& y = t.binder();
-          if (!y.is_placeholder()) in.binders.push_back(y.sym());
+          if (!y.is_placeholder()) in.binders[binders_at + binders_run++] = y.sym();
           if (++visits > kTreeBudget) {
             complete = false;
             break;
@@ -678,11 +715,13 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
               break;
             }
             ++y.sym().scope();
-            bound.push_back(y.sym());
+            bound[bound_at + bound_run++] = y.sym();
             ++names_bound;
           }
           tp = &t.pi_body();
         }
+        // (Settled already where a domain ended the run.)
+        if (tp) settle();
         if (!complete || !tp) break;
         end_run();
         // The body after the run is the visit it would be from the queue.
@@ -1306,20 +1345,49 @@ namespace {
 // other binder can capture the name) and expands nothing: the same type, with no name drawn
 // and no failure. Null otherwise, and the arguments are fed one by one.
 const Tp* fed_own_binders(const Spine& sp, const Tp& s) {
-  const Tp* cur = &s;
-  for (const Tm& arg : sp) {
-    prefetch_ahead(&arg, sp.end());
-    if (!cur->is_pi()) return nullptr;
-    const Id& b = cur->binder();
-    if (!b.is_placeholder() &&
-        (!b.is_name() || !arg.is_head_spine() || !arg.spine().empty() || arg.head() != b))
-      return nullptr;
-    cur = &cur->pi_body();
+  if (sp.empty()) return &s;
+  bool named = false;
+  const Tp* cur = known_fed_own(sp, s, named);
+  if (!cur) {
+    cur = &s;
+    for (const Tm& arg : sp) {
+      prefetch_ahead(&arg, sp.end());
+      if (!cur->is_pi()) return nullptr;
+      const Id& b = cur->binder();
+      if (!b.is_placeholder() &&
+          (!b.is_name() || !arg.is_head_spine() || !arg.spine().empty() || arg.head() != b))
+        return nullptr;
+      named |= !b.is_placeholder();
+      cur = &cur->pi_body();
+    }
+    keep_fed_own(sp, s, cur, named);
   }
-  return sp.empty() || uses_own_binders_bare(s) ? cur : nullptr;
+  return uses_own_binders_bare(s) ? cur : nullptr;
 }
 
 }  // namespace
+
+// Below this length the walk costs less than the entry.
+constexpr std::size_t kFedKept = 16;
+
+const Tp* known_fed_own(const Spine& sp, const Tp& s, bool& named) {
+  if (!s.node()->fed_known || !run_state.fed_own) return nullptr;
+  const auto it = run_state.fed_own->find(s.node());
+  if (it == run_state.fed_own->end() || !it->second.sp.same_node(sp)) return nullptr;
+  named = it->second.named;
+  return it->second.body;
+}
+
+void keep_fed_own(const Spine& sp, const Tp& s, const Tp* body, bool named) {
+  if (sp.size() < kFedKept || !s.is_pi()) return;
+  if (!run_state.fed_own) run_state.fed_own = std::make_unique<detail::FedOwnMemo>();
+  (*run_state.fed_own)[s.node()] = {sp, body, named};
+  s.node()->fed_known = true;
+}
+
+void forget_fed_own(const TpNode* n) {
+  if (run_state.fed_own) run_state.fed_own->erase(n);
+}
 
 bool uses_own_binders_bare(const Tp& s) {
   // A true answer depends on the structure alone and is kept on the node: a solution's type is
@@ -1329,11 +1397,6 @@ bool uses_own_binders_bare(const Tp& s) {
   // Most are Pi chains over families without arguments, down to one more such family (the
   // solutions over the variables in scope): a family whose head no live binder has cannot
   // have one of s's binders as its head, and none applies anything. No marks are needed.
-  auto unbound_bare_family = [](const Tp& t) {
-    if (!t.is_family_app() || !t.spine().empty()) return false;
-    const Id& h = t.head();
-    return !h.is_placeholder() && h.sym().term_binders() == 0;
-  };
   const Tp* q = &s;
   while (q->is_pi() && unbound_bare_family(q->domain())) q = &q->pi_body();
   if (!q->is_pi() && unbound_bare_family(*q)) {

@@ -72,6 +72,20 @@ bool bound_used_bare(const Tm* m, const Tp* t, const std::vector<Id>& bound);
 // such a type or term the names of its first k binders then gives it back after them.
 bool uses_own_binders_bare(const Tp& s);
 bool uses_own_binders_bare(const Tm& m);
+// A family without arguments whose head no live binder has: it uses no binder of a type that
+// it lies in.
+inline bool unbound_bare_family(const Tp& t) {
+  if (!t.is_family_app() || !t.spine().empty()) return false;
+  const Id& h = t.head();
+  return !h.is_placeholder() && h.sym().term_binders() == 0;
+}
+// What a walk found of a long spine whose arguments are the bare names of the leading binders
+// of s, one for each (a placeholder binder takes any argument): the type after those binders,
+// and whether one of them is a name. Null when not known. A fact of the two structures alone,
+// kept while s lives: the solution over the variables in scope is fed the very spine of its
+// metavariable at each instantiation.
+const Tp* known_fed_own(const Spine& sp, const Tp& s, bool& named);
+void keep_fed_own(const Spine& sp, const Tp& s, const Tp* body, bool named);
 
 // ----- Skipping and sharing work that a substitution would repeat -----
 
@@ -86,6 +100,12 @@ class TermNames {
  public:
   void add(const Tm& m);
   void add(const Tp& t);
+  // As add(Pi (x1, T1, ... Pi (xn, Tn, b))), the chain given by its binders (outermost first)
+  // and domains (innermost first, as abstract_over_tp gathers them), when every Ti and b is an
+  // unbound_bare_family and the chain lies within the walk's budget (fits_bare_chain): the
+  // same names, without a walk of the chain.
+  static bool fits_bare_chain(std::size_t n);
+  void add_bare_chain(const std::vector<Id>& binders, const std::vector<Tp>& domains, const Tp& b);
   void seal();
   bool has_gen(Sym s) const;
   // Whether s is a free Name head; exact only when exact() (the tree was walked).

@@ -23,6 +23,8 @@ FreshRun::~FreshRun() {
   // them releases nodes into its pool and cells from its binding rows.
   run_state.last_shown = std::vector<CtxEntry>();
   run_state.last_abstraction = detail::LastAbstraction();
+  run_state.fed_own.reset();
+  for (detail::VarListing& listing : run_state.var_listing) listing.terms = Spine();
   run_state.pattern_bindings = detail::PatternBindings();
   run_state.uncapturable = detail::CaptureAnswer();
 #if defined(SIGCHECK_ASAN)

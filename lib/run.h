@@ -20,6 +20,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -259,6 +261,9 @@ inline constexpr std::uint64_t kBirthsKept = 64;
 struct VarListing {
   const void* top = nullptr;
   std::vector<VarInScope> vars;
+  // The terms of the listing's first variables, made once (no Pi type among theirs): the
+  // spine of the next hole over the variables in scope extends it in place.
+  Spine terms;
 };
 // The variables of the last long pattern tested in a context without recorded solutions, the
 // entries they were found at, and that context's top cell: forgotten when the cell goes.
@@ -272,11 +277,25 @@ struct PatternBindings {
   bool underscore = false;            // whether a variable has the text "_"
   std::uint64_t versions = 0;         // RunState::version_changes when kept
 };
+// A long spine found to feed a Pi type the names of its own leading binders, by the Pi type's
+// node (hereditary_substitution.cpp): the type after those binders, and whether one of them
+// was a name (not the placeholder). A node that goes forgets its entry (TpNode::fed_known),
+// so no key outlives what it names.
+struct FedOwn {
+  Spine sp;
+  const Tp* body = nullptr;
+  bool named = false;
+};
+using FedOwnMemo = std::unordered_map<const void*, FedOwn>;
 // The last long abstraction over variables (abstract_over_tp), which the next one over the same
 // variables at the same types takes again: its Pi types hold what to compare.
 struct LastAbstraction {
   Tp out;
   std::size_t vars = 0;
+  const Tp* body = nullptr;  // the innermost Pi type's body in out
+  // out's names when it is a chain over families without arguments (else empty): gathered,
+  // and sealed when first asked for
+  std::optional<TermNames> names;
 };
 }  // namespace detail
 
@@ -310,7 +329,11 @@ struct RunState {
   // How often an entry gained a version or had its newest one marked for a newer solution:
   // while this stays put, an entry reads through the version it read through before.
   std::uint64_t version_changes = 0;
+  // How many solutions recorded for later live: while none does, no text counts
+  // Sym::in_solutions.
+  std::uint64_t recorded_solutions = 0;
   detail::LastAbstraction last_abstraction;
+  std::unique_ptr<detail::FedOwnMemo> fed_own;
   // Fresh names: the record of draws in force (uid.cpp's own type).
   void* draw_record = nullptr;
   // Substitution: the newest memo, the last capture answer, and how deep substitutions nest

@@ -552,9 +552,7 @@ std::pair<Ctx, Tp> tr_type_cotype_cases(const Tp& a, const Ctx& ctx, const SigPa
       fail("placeholder cannot be applied to arguments in the domain of types");
     // An omitted type: a type metavariable over every variable in scope, oldest first.
     auto [ctx1, u] = new_metavar_tp(ctx);
-    std::vector<Tm> args;
-    append_var_terms(collect_all_vars(ctx1), args);
-    return {ctx1, mk_family_app(Id::gen(u), Spine(std::move(args)))};
+    return {ctx1, mk_family_app(Id::gen(u), all_var_terms(ctx1))};
   }
   auto [ctx1, a1, k] = tr_synth_kind(a, ctx, sig);
   if (!is_sort(k)) fail("not well typed, synthesized kind is not type/cotype, but is" + ds_tp(k));

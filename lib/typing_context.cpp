@@ -69,6 +69,7 @@ Solved::Solved(Rc<Node> p, Sym text, UvarRes r, TermNames n)
   depth = older ? older->depth + 1 : 1;
   jump = skew_jump(older);
   names.for_each_name([](Sym s) { ++s.in_solutions(); });
+  ++run_state.recorded_solutions;
   GenRow& row = GenNumbers::row(GenNumbers::of(u));
   older_same = row.solutions;
   if (older_same) older_same->newer_same = this;
@@ -77,6 +78,7 @@ Solved::Solved(Rc<Node> p, Sym text, UvarRes r, TermNames n)
 
 Solved::~Solved() {
   names.for_each_name([](Sym s) { --s.in_solutions(); });
+  --run_state.recorded_solutions;
   if (older_same) older_same->newer_same = newer_same;
   if (newer_same)
     newer_same->older_same = older_same;
@@ -780,9 +782,7 @@ Resolved resolve_id(const Ctx& ctx, const Id& x, const SigPair& sig) {
   // A new implicit free variable, typed by a new type metavariable applied to every free
   // variable met before it.
   auto [ctx1, u] = new_metavar_tp(ctx);
-  std::vector<Tm> args;
-  append_var_terms(collect_all_free_vars(ctx1), args);
-  Tp t = mk_family_app(Id::gen(u), Spine(std::move(args)));
+  Tp t = mk_family_app(Id::gen(u), all_free_var_terms(ctx1));
   return Resolved{ctx1.push(CtxEntry::free(x.sym(), t)), x, Lookup{t, LookupKind::IdFree, 0, Tm()}};
 }
 
@@ -819,12 +819,36 @@ const std::vector<VarInScope>& vars_on(const Ctx& ctx, CtxCell* CtxCell::*chain,
     }
   }
   last.vars.clear();
+  last.terms = Spine();
   for (CtxCell* c = first; c; c = older(c)) last.vars.push_back(var_of(c));
   std::reverse(last.vars.begin(), last.vars.end());
   // Read with recorded solutions, the listing holds for this context alone.
   last.top = l ? nullptr : first;
   if (first) first->watched = true;
   return last.vars;
+}
+
+// var_term of every variable listed, in order, as a spine. The terms listed before, made once,
+// are the run's spine of them: it is extended in place while the variables' terms are made
+// once too, and the rest (from the first variable of a Pi type on) is copied after it.
+Spine var_terms_of(int listing) {
+  detail::VarListing& last = run_state.var_listing[listing];
+  const std::vector<VarInScope>& vars = last.vars;
+  Spine shared = last.terms.size() <= vars.size() ? last.terms : Spine();
+  std::vector<Tm> rest;
+  for (std::size_t i = shared.size(); i < vars.size(); ++i) {
+    if (i + 8 < vars.size()) __builtin_prefetch(vars[i + 8].version);
+    Tm t = var_term(vars[i]);
+    if (rest.empty() && vars[i].version->var_term.node())
+      shared = shared.extended(t);
+    else
+      rest.push_back(std::move(t));
+  }
+  last.terms = shared;
+  if (rest.empty()) return shared;
+  std::vector<Tm> all(shared.begin(), shared.end());
+  all.insert(all.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+  return Spine(std::move(all));
 }
 
 }  // namespace
@@ -835,6 +859,14 @@ const std::vector<VarInScope>& collect_all_vars(const Ctx& ctx) {
 const std::vector<VarInScope>& collect_all_free_vars(const Ctx& ctx) {
   return vars_on(ctx, &CtxCell::free, 1);
 }
+Spine all_var_terms(const Ctx& ctx) {
+  vars_on(ctx, &CtxCell::var, 0);
+  return var_terms_of(0);
+}
+Spine all_free_var_terms(const Ctx& ctx) {
+  vars_on(ctx, &CtxCell::free, 1);
+  return var_terms_of(1);
+}
 
 Tm var_term(const VarInScope& v) {
   if (v.version->var_term.node()) return v.version->var_term;
@@ -843,15 +875,6 @@ Tm var_term(const VarInScope& v) {
   // An arrow's expansion draws fresh binders, which every expansion must draw again.
   if (!w.is_arrow()) v.version->var_term = t;
   return t;
-}
-
-void append_var_terms(const std::vector<VarInScope>& vars, std::vector<Tm>& out) {
-  constexpr std::size_t kAhead = 8;
-  out.reserve(out.size() + vars.size());
-  for (std::size_t i = 0; i < vars.size(); ++i) {
-    if (i + kAhead < vars.size()) __builtin_prefetch(vars[i + kAhead].version);
-    out.push_back(var_term(vars[i]));
-  }
 }
 
 void keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id>& vars,
@@ -971,6 +994,8 @@ Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, co
   Tp& last = memo.out;
   if (vars.size() < kLong) {
     last = Tp();
+    memo.body = nullptr;
+    memo.names.reset();
   } else if (last.node() && memo.vars == vars.size()) {
     const Tp* p = &last;
     std::size_t i = 0;
@@ -981,14 +1006,40 @@ Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, co
     if (i == vars.size() && (p->same_node(b) || *p == b)) return last;
   }
   Tp out = b;
+  const Tp* body = nullptr;
   auto type = types.begin();
-  for (auto it = vars.rbegin(); it != vars.rend(); ++it, ++type)
-    out = mk_pi(*it, std::move(*type), std::move(out));
+  for (auto it = vars.rbegin(); it != vars.rend(); ++it, ++type) {
+    out = mk_pi(*it, *type, std::move(out));
+    if (!body) body = &out.pi_body();
+  }
   if (vars.size() >= kLong) {
     last = out;
     memo.vars = vars.size();
+    memo.body = body;
+    memo.names.reset();
+    // The chain over the variables in scope at families without arguments, asked at once
+    // while its nodes are at hand: with every binder of it alive, this is the first loop of
+    // uses_own_binders_bare, and its names, which the solution's recording asks for next, are
+    // read off the variables and their types.
+    if (unbound_bare_family(b) && std::all_of(types.begin(), types.end(),
+                                              [](const Tp& t) { return unbound_bare_family(t); })) {
+      out.node()->own_binders_bare = true;
+      // Sealed when first asked for, as the walk's would be: sealing numbers new Gens.
+      if (TermNames::fits_bare_chain(vars.size())) {
+        memo.names.emplace();
+        memo.names->add_bare_chain(vars, types, b);
+      }
+    }
   }
   return out;
+}
+
+void note_fed_own_pattern(const Spine& sp, const std::vector<Id>& p, const Tp& s) {
+  const detail::LastAbstraction& memo = run_state.last_abstraction;
+  if (!memo.body || !memo.out.same_node(s) || memo.vars != p.size() || sp.size() != p.size() ||
+      !sp.all_bare())
+    return;
+  keep_fed_own(sp, s, memo.body, true);
 }
 
 std::pair<Tm, Tp> abstract_over_tm_tp(const Ctx& ctx, const std::vector<Id>& vars,
@@ -1121,6 +1172,11 @@ const TermNames& entry_names(const EntryVersion& v) {
 
 // The names of a solution as a substitution sees them: those of the term or type substituted.
 TermNames solution_names(const UvarRes& res) {
+  detail::LastAbstraction& memo = run_state.last_abstraction;
+  if (res.kind == UvarRes::Kind::ResolvedTp && memo.names && memo.out.same_node(res.tp)) {
+    memo.names->seal();
+    return memo.names->sealed_copy();
+  }
   TermNames t;
   if (res.kind == UvarRes::Kind::ResolvedTp) t.add(res.tp);
   if (res.kind == UvarRes::Kind::ResolvedTm) t.add(res.tm);
@@ -1752,11 +1808,15 @@ class Graft {
     const UvarRes* res;
     bool pure;
     std::size_t arrows;  // the Pi types leading a term solution's type: the most it can be fed
+    // (not counted for a type solution: its chain, over the variables in scope, can be long)
     std::size_t fed = 0;
     std::optional<Tm> tm;
     std::optional<Tp> tp;
   };
   static constexpr int kDeepest = 2000;
+  static std::size_t arrows_of(const UvarRes& r) {
+    return r.kind == UvarRes::Kind::ResolvedTm ? leading_pis(r.tp) : 0;
+  }
 
   // Nesting past a bound is left to the pass, whose walks take long chains without recursion.
   bool too_deep() {
@@ -1822,7 +1882,7 @@ class Graft {
     const bool pure = res.kind == UvarRes::Kind::ResolvedTm
                           ? weak_ok(res.tp) && uses_own_binders_bare(res.tm)
                           : uses_own_binders_bare(res.tp);
-    solutions_->push_back({c->depth, &res, pure, leading_pis(res.tp), 0, {}, {}});
+    solutions_->push_back({c->depth, &res, pure, arrows_of(res), 0, {}, {}});
     return solutions_->size();
   }
 
@@ -1835,8 +1895,7 @@ class Graft {
         known_.insert(key_hash(found), [&](const Known& k) { return k.key == found; });
     if (!known) {
       slot = {found, solutions_->size()};
-      solutions_->push_back(
-          {found->depth, &found->res, true, leading_pis(found->res.tp), 0, {}, {}});
+      solutions_->push_back({found->depth, &found->res, true, arrows_of(found->res), 0, {}, {}});
     }
     return slot.index + 1;
   }
@@ -1928,16 +1987,27 @@ class Graft {
       failed_ = true;
       return f;
     }
-    const Tp* body = &res.tp;
-    auto binder_at = [&](std::size_t) -> const Id* {
-      if (!body->is_pi()) return nullptr;
-      const Id* b = &body->binder();
-      body = &body->pi_body();
-      return b;
-    };
-    if (!fed_own(sp, binder_at)) {
-      failed_ = true;
-      return f;
+    // A long spine found before to feed the solution its own binders needs no walk, while no
+    // binder can be a text of a recorded solution: binder_ok would only note a binder met.
+    bool named = false;
+    const Tp* body = nullptr;
+    if (run_state.recorded_solutions == 0) body = known_fed_own(sp, res.tp, named);
+    if (body) {
+      if (named && ctx_) met_binder_ = true;
+    } else {
+      body = &res.tp;
+      auto binder_at = [&](std::size_t) -> const Id* {
+        if (!body->is_pi()) return nullptr;
+        const Id* b = &body->binder();
+        named |= !b->is_placeholder();
+        body = &body->pi_body();
+        return b;
+      };
+      if (!fed_own(sp, binder_at)) {
+        failed_ = true;
+        return f;
+      }
+      keep_fed_own(sp, res.tp, body, named);
     }
     std::optional<Tp> r = grafted(si - 1, *body, sp.size());
     return r ? *r : f;

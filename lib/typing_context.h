@@ -291,14 +291,20 @@ const std::vector<VarInScope>& collect_all_free_vars(const Ctx& ctx);
 // metavariable over the variables in scope is applied to it. At a type that is no Pi type that
 // is the bare variable, which its entry keeps: the applications of one check share it.
 Tm var_term(const VarInScope& v);
-// var_term of each, in order, appended to out: the entries' versions are read ahead, as a
-// long listing misses the caches at every one.
-void append_var_terms(const std::vector<VarInScope>& vars, std::vector<Tm>& out);
+// var_term of each variable of collect_all_vars (ctx), or of collect_all_free_vars (ctx), as a
+// spine: what a metavariable over the variables in scope is applied to. Successive holes share
+// the array of the terms that they have in common.
+Spine all_var_terms(const Ctx& ctx);
+Spine all_free_var_terms(const Ctx& ctx);
 
 // Pi over the variables, the first outermost, each typed as find_id finds it. Fails "tcc97: name
 // not found in context" or "tcc96: cannot abstract over non-bound variables" (bound and free
 // variables only); the innermost binder is built first, so the last unfit variable decides.
 Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, const SigPair& sig);
+// Records that the bare spine sp, whose pattern p a solution s was just abstracted over
+// (abstract_over_tp), feeds s its own binders (keep_fed_own): sp's arguments are the bare
+// names of p, which are s's binders. Nothing is recorded for any other s.
+void note_fed_own_pattern(const Spine& sp, const std::vector<Id>& p, const Tp& s);
 // (Lam over the variables of m, Pi over them of b), typed by lookup_id, whose failure passes.
 std::pair<Tm, Tp> abstract_over_tm_tp(const Ctx& ctx, const std::vector<Id>& vars,
                                       const std::pair<Tm, Tp>& mb, const SigPair& sig);

@@ -892,7 +892,12 @@ Ctx unify_tp_flex_rigid(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair&
   std::vector<Tm> args;
   args.reserve(ws.size());
   for (const std::string& w : ws) args.push_back(mk_head_spine(Id::gen(w), applied));
-  const Tp s = abstract_over_tp(ctx1, p1, mk_family_app(h2, Spine(std::move(args))), sig);
+  // A family without arguments is its own imitation: the solutions of the variables in scope
+  // at one type then share that type's node.
+  const Tp s = abstract_over_tp(
+      ctx1, p1, ws.empty() && b.spine().empty() ? b : mk_family_app(h2, Spine(std::move(args))),
+      sig);
+  note_fed_own_pattern(a.spine(), p1, s);
   Ctx ctx2 = solve_tp(ctx1, u1, s);
   return tp_step(ctx2, h_sub_feed_spine_tp(a.spine(), s), b, sig);
 }

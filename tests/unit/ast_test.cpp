@@ -136,6 +136,42 @@ TEST(AstSpine, KnowWhetherEveryArgumentIsBare) {
   for (const Case& k : cases) EXPECT_EQ(k.spine.all_bare(), k.bare) << k.what;
 }
 
+// A spine grown one variable at a time shares its array while no view branches off, and every
+// view keeps its own arguments, in place, whatever is added after it.
+TEST(AstSpine, ExtendedViewsKeepTheirArguments) {
+  std::vector<Spine> views = {Spine()};
+  std::vector<const Tm*> firsts;
+  for (int i = 0; i < 40; ++i) {
+    views.push_back(views.back().extended(var(std::string("x").append(std::to_string(i)))));
+    firsts.push_back(&views.back()[0]);
+  }
+  // A branch from an old view that the array has outgrown is a copy.
+  const Spine branch = views[3].extended(var("y"));
+  for (std::size_t n = 0; n < views.size(); ++n) {
+    ASSERT_EQ(views[n].size(), n);
+    for (std::size_t i = 0; i < n; ++i)
+      EXPECT_EQ(views[n][i], var(std::string("x").append(std::to_string(i)))) << n;
+    EXPECT_TRUE(views[n].all_bare());
+    EXPECT_FALSE(views[n].has_gens());
+    if (n > 0) {
+      const std::uint64_t b = N(std::string("x").append(std::to_string(n - 1))).sym().bloom();
+      EXPECT_EQ(views[n].heads() & b, b) << n;
+    }
+  }
+  // Within one array the items never moved; the first array has room for 16.
+  for (std::size_t n = 1; n < 16; ++n) EXPECT_EQ(firsts[n], firsts[0]) << n;
+  EXPECT_NE(firsts[16], firsts[0]);
+  ASSERT_EQ(branch.size(), 4u);
+  EXPECT_EQ(branch[3], var("y"));
+  EXPECT_NE(&branch[0], &views[3][0]);
+  EXPECT_EQ(views[4][3], var("x3"));
+  // A spine made whole and extended is copied too.
+  const Spine whole({var("a"), var("b")});
+  const Spine grown = whole.extended(var("c"));
+  EXPECT_EQ(whole.size(), 2u);
+  EXPECT_EQ(grown, Spine({var("a"), var("b"), var("c")}));
+}
+
 // Whether a metavariable lies beneath a node: a Gen head anywhere (a family head included) says
 // yes; Name heads, binders and a Name with a metavariable's text say no.
 TEST(AstNodes, KnowWhetherAMetavariableLiesBeneath) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "failure.h"
+#include "run.h"
 #include "stack.h"
 #include "support.h"
 #include "uid.h"
@@ -1144,6 +1145,61 @@ TEST(HSub, OwnBindersUsedBare) {
     EXPECT_EQ(uses_own_binders_bare(k.type), k.bare) << k.what;
     EXPECT_EQ(uses_own_binders_bare(k.type), k.bare) << k.what << ", asked again";
   }
+}
+
+// A long Pi chain fed the names of its own binders gives the type after them, the second time
+// from what the first found; any other spine, or another chain made where a freed one lay,
+// is fed argument by argument.
+TEST(HSub, ChainsFedTheirOwnBinders) {
+  auto names = [](const char* x, int n) {
+    std::vector<Tm> v;
+    for (int i = 0; i < n; ++i) v.push_back(var(std::string(x).append(std::to_string(i))));
+    return v;
+  };
+  auto chain = [](const char* x, int n, Tp body) {
+    for (int i = n - 1; i >= 0; --i)
+      body = pi(std::string(x).append(std::to_string(i)), fam("nat"), body);
+    return body;
+  };
+  const Spine xs(names("x", 20));
+  const void* first_node = nullptr;
+  {
+    const Tp body = fam("P", {var("x3")});
+    const Tp s = chain("x", 20, body);
+    first_node = s.node();
+    for (int pass = 0; pass < 2; ++pass)
+      EXPECT_TRUE(h_sub_feed_spine_tp(xs, s).same_node(body)) << pass;
+    // A shorter view of the same array stops one binder early.
+    const Tp short_fed = h_sub_feed_spine_tp(xs.take(19), s);
+    EXPECT_EQ(short_fed, pi("x19", fam("nat"), body));
+    // The same names in another array, and one argument changed.
+    EXPECT_TRUE(h_sub_feed_spine_tp(Spine(names("x", 20)), s).same_node(body));
+    std::vector<Tm> changed = names("x", 20);
+    changed[3] = var("c");
+    EXPECT_EQ(h_sub_feed_spine_tp(Spine(changed), s), fam("P", {var("c")}));
+  }
+  // The freed cells come back (but under the sanitizer, which keeps freed memory apart): a
+  // chain of other binders that has one in the first chain's cell is not known to be fed its
+  // own (nor are the binders below that cell).
+  if constexpr (!kPoolNodes) return;
+  const Tp nat = fam("nat");
+  const Tp q = fam("Q", {var("y5")});
+  std::vector<Tp> made;
+  const Tp* reused = nullptr;
+  std::size_t depth = 0;
+  while (!reused && made.size() < 100) {
+    Tp t = q;
+    for (int i = 19; i >= 0; --i) t = pi(std::string("y").append(std::to_string(i)), nat, t);
+    made.push_back(t);
+    depth = 0;
+    for (const Tp* p = &made.back(); p->is_pi() && !reused; p = &p->pi_body(), ++depth)
+      if (p->node() == first_node) reused = p;
+  }
+  ASSERT_NE(reused, nullptr);
+  if (--depth == 0)
+    EXPECT_EQ(h_sub_feed_spine_tp(xs, *reused), fam("Q", {var("x5")}));
+  else
+    EXPECT_THROW(h_sub_feed_spine_tp(xs, *reused), Failure) << depth;
 }
 
 TEST(HSub, NamesWalkTheTreeUpToItsBudget) {

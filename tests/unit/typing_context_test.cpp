@@ -523,9 +523,38 @@ TEST(TypingContextScope, VarListingsOfRelatedContexts) {
       {"empty", Ctx()},
       {"a few on top of the base", grown(base, 80, 2)},
   };
+  // The terms of the variables, as the spine of a hole over them: each is the bare variable.
+  auto terms = [](const Spine& sp) {
+    std::vector<std::pair<Id, Tp>> out;
+    for (const Tm& m : sp) {
+      EXPECT_TRUE(m.is_head_spine() && m.spine().empty()) << ds_tm(m);
+      out.push_back({m.head(), Tp()});
+    }
+    return out;
+  };
+  auto ids = [](std::vector<std::pair<Id, Tp>> v) {
+    for (auto& p : v) p.second = Tp();
+    return v;
+  };
   for (const auto& [what, c] : asked) {
     EXPECT_EQ(listed(collect_all_vars(c)), plain(c, false)) << what;
     EXPECT_EQ(listed(collect_all_free_vars(c)), plain(c, true)) << what;
+    EXPECT_EQ(terms(all_var_terms(c)), ids(plain(c, false))) << what;
+    EXPECT_EQ(terms(all_free_var_terms(c)), ids(plain(c, true))) << what;
+  }
+  // A variable of a Pi type draws its term's binder at every hole, after the terms that the
+  // holes share, and the variables after it are taken in turn.
+  const Ctx with_f = few.push(reg("f", mk_arrow(nat, nat))).push(reg("y", nat));
+  for (int i = 0; i < 2; ++i) {
+    reset_uid_counter();
+    std::vector<Tm> want;
+    for (const auto& [id, tp] : plain(with_f, false))
+      want.push_back(eta_expand(mk_var(id), to_weak(tp)));
+    const std::string next = nextz();
+    reset_uid_counter();
+    const Spine got = all_var_terms(with_f);
+    EXPECT_EQ(std::vector<Tm>(got.begin(), got.end()), want) << i;
+    EXPECT_EQ(nextz(), next) << i;
   }
   // A context listed, then gone: another made in its room lists its own cells.
   for (int i = 0; i < 2; ++i) {
