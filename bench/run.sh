@@ -117,9 +117,11 @@ for shape in binders distinct_binders lambdas dependent_spine applied_binders; d
   shape_rows+="| $shape | ${ts[0]} | ${ts[1]} | $ratio |"$'\n'
 done
 
-# The shapes that once blew up. Each row of a table is one binary; the runs take turns between
-# the binaries and the sizes, like the scaling runs above. A run over the time limit is stopped
-# and not repeated, and the larger size is then not tried for that binary.
+# The shapes that once blew up. Each row of a table is one binary. Every shape is run with the
+# built binary first, and with BEFORE after all of them: a long run of the old binary leaves the
+# machine slower for a while (runs of a twentieth of a second made after one took a quarter
+# longer, three in a row), so none comes before a run of the built one. A run over the time
+# limit is stopped and not repeated, and the larger size is then not tried for that binary.
 blowup_sizes="guard_dag=26 guard_chain=8000 back_chain=8000 lam_chain=8000 unify_dag=16
   unify_chain=4000 implicits=800 binders_holes=800 rules=6 machine=3 untyped_binders=1000"
 size_of() {
@@ -142,12 +144,13 @@ if [ -n "$before" ]; then
   bins=(before after)
   binary[before]=$before
 fi
-# One run: appends "secs kb" to the binary's list for the size, or marks it as over the limit.
+# One run: appends "secs kb" to the list of the shape, binary and size, or marks it as over the
+# limit.
 # The first run's output, error output and status are kept for the comparison of the binaries.
 # Seconds come from the shell's clock to the millisecond (the targets are fractions of a second,
 # where /usr/bin/time's hundredths make the ratios noise); the peak memory from /usr/bin/time.
 blowup_run() {
-  local b=$1 size=$2 file=$3 tag=$1-$2 st t0 t1
+  local b=$1 size=$2 file=$3 tag=$shape-$1-$2 st t0 t1
   [ -e "$work/over-$tag" ] && return 0
   st=0
   t0=$EPOCHREALTIME
@@ -181,24 +184,30 @@ cell_mb() {
   awk '{ print $2 }' "$work/runs-$tag" | median | awk '{ printf "%.0f\n", $1 / 1024 }'
 }
 blowup_md=""
-printf '\n%15s %7s %8s %12s %8s %12s %8s %7s\n' shape binary n s MB "2n or n+k" MB ratio
-for shape in guard_dag guard_chain back_chain lam_chain unify_dag unify_chain implicits \
-  binders_holes rules machine untyped_binders; do
-  n1=$(size_of "$shape")
-  n2=$(larger "$shape" "$n1")
-  rm -f "$work"/runs-* "$work"/over-* "$work"/out-* "$work"/err-* "$work"/status-*
-  for size in "$n1" "$n2"; do
-    "$check_bench" shape "$shape" "$size" >"$work/$shape-$size.sig"
-  done
-  for ((r = 0; r < 3; r++)); do
+blowup_shapes="guard_dag guard_chain back_chain lam_chain unify_dag unify_chain implicits
+  binders_holes rules machine untyped_binders"
+rm -f "$work"/runs-* "$work"/over-* "$work"/out-* "$work"/err-* "$work"/status-*
+for b in after before; do
+  [ -n "${binary[$b]:-}" ] || continue
+  for shape in $blowup_shapes; do
+    n1=$(size_of "$shape")
+    n2=$(larger "$shape" "$n1")
     for size in "$n1" "$n2"; do
-      for b in "${bins[@]}"; do
+      [ -e "$work/$shape-$size.sig" ] || "$check_bench" shape "$shape" "$size" >"$work/$shape-$size.sig"
+      for ((r = 0; r < 3; r++)); do
         # Over the limit at the smaller size means over it at the larger one: not tried.
-        if [ "$size" = "$n2" ] && [ -e "$work/over-$b-$n1" ]; then : >"$work/over-$b-$n2"; fi
+        if [ "$size" = "$n2" ] && [ -e "$work/over-$shape-$b-$n1" ]; then
+          : >"$work/over-$shape-$b-$n2"
+        fi
         blowup_run "$b" "$size" "$work/$shape-$size.sig"
       done
     done
   done
+done
+printf '\n%15s %7s %8s %12s %8s %12s %8s %7s\n' shape binary n s MB "2n or n+k" MB ratio
+for shape in $blowup_shapes; do
+  n1=$(size_of "$shape")
+  n2=$(larger "$shape" "$n1")
   case $shape in
     guard_dag | unify_dag) step="+2" ;;
     rules) step="+1 premise" ;;
@@ -210,10 +219,10 @@ for shape in guard_dag guard_chain back_chain lam_chain unify_dag unify_chain im
   table="| binary | s at $n1 | peak MB at $n1 | s at $n2 | peak MB at $n2 | ratio per $step (s) | ratio (MB) |"$'\n'
   table+="|---|---:|---:|---:|---:|---:|---:|"$'\n'
   for b in "${bins[@]}"; do
-    s1=$(cell_secs "$b-$n1") m1=$(cell_mb "$b-$n1")
-    s2=$(cell_secs "$b-$n2") m2=$(cell_mb "$b-$n2")
+    s1=$(cell_secs "$shape-$b-$n1") m1=$(cell_mb "$shape-$b-$n1")
+    s2=$(cell_secs "$shape-$b-$n2") m2=$(cell_mb "$shape-$b-$n2")
     rt=- rm=-
-    if [ ! -e "$work/over-$b-$n1" ] && [ ! -e "$work/over-$b-$n2" ]; then
+    if [ ! -e "$work/over-$shape-$b-$n1" ] && [ ! -e "$work/over-$shape-$b-$n2" ]; then
       rt=$(awk -v a="${s2%% *}" -v b="${s1%% *}" 'BEGIN { print (b > 0) ? sprintf("%.2f", a / b) : "-" }')
       rt=${rt/inf/-}
       rm=$(awk -v a="$m2" -v b="$m1" 'BEGIN { print (b > 0) ? sprintf("%.2f", a / b) : "-" }')
@@ -225,12 +234,12 @@ for shape in guard_dag guard_chain back_chain lam_chain unify_dag unify_chain im
   if [ -n "$before" ]; then
     verdict="identical" differ=""
     for size in "$n1" "$n2"; do
-      if [ -e "$work/over-before-$size" ] || [ -e "$work/over-after-$size" ]; then
+      if [ -e "$work/over-$shape-before-$size" ] || [ -e "$work/over-$shape-after-$size" ]; then
         verdict="identical where both finished"
         continue
       fi
       for part in out err status; do
-        if ! cmp -s "$work/$part-before-$size" "$work/$part-after-$size"; then
+        if ! cmp -s "$work/$part-$shape-before-$size" "$work/$part-$shape-after-$size"; then
           differ+=" $size"
           echo "$shape: the outputs of BEFORE and of the built binary differ at $size" >&2
           break
@@ -318,6 +327,8 @@ fi
   echo "A ratio near 2 per doubling is linear, near 4 quadratic."
   if [ -n "$before" ]; then
     echo "before: $before_name; after: the built binary, commit $(git -C "$root" rev-parse --short HEAD)."
+    echo "Every shape ran with the built binary first, and with the earlier one after all of them: a"
+    echo "long run leaves the machine slower for the short runs that follow it."
   else
     echo "after: the built binary, commit $(git -C "$root" rev-parse --short HEAD) (no BEFORE binary given)."
   fi
