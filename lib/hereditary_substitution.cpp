@@ -562,7 +562,7 @@ void TermNames::add_bare_chain(const std::vector<Id>& binders, const std::vector
   in.binders.reserve(in.binders.size() + binders.size());
   for (std::size_t i = 0; i < binders.size(); ++i) {
     if (!binders[i].is_placeholder()) in.binders.push_back(binders[i].sym());
-    head(domains[domains.size() - 1 - i].head());
+    head(domains[i].head());
   }
   head(b.head());
 }

@@ -100,10 +100,9 @@ class TermNames {
  public:
   void add(const Tm& m);
   void add(const Tp& t);
-  // As add(Pi (x1, T1, ... Pi (xn, Tn, b))), the chain given by its binders (outermost first)
-  // and domains (innermost first, as abstract_over_tp gathers them), when every Ti and b is an
-  // unbound_bare_family and the chain lies within the walk's budget (fits_bare_chain): the
-  // same names, without a walk of the chain.
+  // As add(Pi (x1, T1, ... Pi (xn, Tn, b))), the chain given by its binders and domains, the
+  // outermost first, when every Ti and b is an unbound_bare_family and the chain lies within
+  // the walk's budget (fits_bare_chain): the same names, without a walk of the chain.
   static bool fits_bare_chain(std::size_t n);
   void add_bare_chain(const std::vector<Id>& binders, const std::vector<Tp>& domains, const Tp& b);
   void seal();

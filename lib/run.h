@@ -274,8 +274,13 @@ struct PatternBindings {
   std::vector<Id> vars;
   std::vector<const EntryVersion*> at;
   std::vector<const CtxCell*> cells;  // of the bindings at
-  bool underscore = false;            // whether a variable has the text "_"
-  std::uint64_t versions = 0;         // RunState::version_changes when kept
+  // The types of the entries at, for the abstraction that follows, and whether one of them is
+  // a metavariable's type entry (no variable to abstract over): read when kept, while the
+  // entries are at hand. Let go with the top cell.
+  std::vector<Tp> types;
+  bool unfit = false;
+  bool underscore = false;     // whether a variable has the text "_"
+  std::uint64_t versions = 0;  // RunState::version_changes when kept
 };
 // A long spine found to feed a Pi type the names of its own leading binders, by the Pi type's
 // node (hereditary_substitution.cpp): the type after those binders, and whether one of them

@@ -280,7 +280,10 @@ CtxCell::~CtxCell() {
   if (watched) {
     for (detail::VarListing& listing : run_state.var_listing)
       if (listing.top == this) listing.top = nullptr;
-    if (run_state.pattern_bindings.top == this) run_state.pattern_bindings.top = nullptr;
+    if (run_state.pattern_bindings.top == this) {
+      run_state.pattern_bindings.top = nullptr;
+      run_state.pattern_bindings.types.clear();
+    }
     if (run_state.pattern_bindings.anchor == this) run_state.pattern_bindings.anchor = nullptr;
   }
   if (depth < ix.alive && ix.cells[depth] == this) ix.alive = depth;
@@ -899,6 +902,14 @@ void keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id
   kept.top = top;
   kept.anchor = newest;
   kept.args = sp;
+  // The types read of the entries taken again stay; the abstraction reads the others.
+  const bool same_at = extends && kept.types.size() <= reused &&
+                       std::equal(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(reused),
+                                  kept.at.begin(), kept.at.end());
+  if (!same_at) {
+    kept.types.clear();
+    kept.unfit = false;
+  }
   if (extends) {
     kept.vars.insert(kept.vars.end(), vars.begin() + static_cast<std::ptrdiff_t>(reused),
                      vars.end());
@@ -965,19 +976,23 @@ Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, co
   // Innermost binder first, so the last unfit variable decides the failure. The lookups come
   // first, the Pi types after them: building one neither fails nor draws a name.
   Borrowed<Tp> borrowed;
-  std::vector<Tp>& types = *borrowed;
+  // The variables' types, the first variable's first.
+  const std::vector<Tp>* doms = &*borrowed;
   // The flexible side's pattern was just tested in this context: each variable is bound there,
   // at the entry that the test found (find_id finds the same one: the newest binding of its
   // text), so no lookup is made again. A Gen's type entry is no variable to abstract over.
-  const detail::PatternBindings& kept = run_state.pattern_bindings;
+  detail::PatternBindings& kept = run_state.pattern_bindings;
   if (kept.top && kept.top == CtxAccess::top(ctx) && !CtxAccess::log(ctx) && kept.vars == vars) {
-    for (auto it = kept.at.rbegin(); it != kept.at.rend(); ++it) {
-      const CtxEntry& e = (*it)->entry;
-      if (e.kind == EntryKind::CtxRegular && !e.id.is_name())
-        fail("tcc96: cannot abstract over non-bound variables");
-      types.push_back(e.tp);
+    // The types not read yet, of the newest bindings most often, are read now.
+    for (std::size_t i = kept.types.size(); i < kept.at.size(); ++i) {
+      const CtxEntry& e = kept.at[i]->entry;
+      kept.unfit |= e.kind == EntryKind::CtxRegular && !e.id.is_name();
+      kept.types.push_back(e.tp);
     }
+    if (kept.unfit) fail("tcc96: cannot abstract over non-bound variables");
+    doms = &kept.types;
   } else {
+    std::vector<Tp>& types = *borrowed;
     CtxCell* finger = nullptr;
     for (auto it = vars.rbegin(); it != vars.rend(); ++it) {
       auto r = find_id_near(ctx, *it, sig, &finger);
@@ -986,7 +1001,9 @@ Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, co
         fail("tcc96: cannot abstract over non-bound variables");
       types.push_back(std::move(r->type));
     }
+    std::reverse(types.begin(), types.end());
   }
+  const std::vector<Tp>& types = *doms;
   // The holes of one term are abstracted over the same variables in scope, one after another:
   // their long types are one value, made once.
   constexpr std::size_t kLong = 16;
@@ -999,17 +1016,16 @@ Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, co
   } else if (last.node() && memo.vars == vars.size()) {
     const Tp* p = &last;
     std::size_t i = 0;
-    for (; i < vars.size() && p->is_pi() && p->binder() == vars[i] &&
-           p->domain().same_node(types[vars.size() - 1 - i]);
+    for (;
+         i < vars.size() && p->is_pi() && p->binder() == vars[i] && p->domain().same_node(types[i]);
          ++i)
       p = &p->pi_body();
     if (i == vars.size() && (p->same_node(b) || *p == b)) return last;
   }
   Tp out = b;
   const Tp* body = nullptr;
-  auto type = types.begin();
-  for (auto it = vars.rbegin(); it != vars.rend(); ++it, ++type) {
-    out = mk_pi(*it, *type, std::move(out));
+  for (std::size_t i = vars.size(); i-- > 0;) {
+    out = mk_pi(vars[i], types[i], std::move(out));
     if (!body) body = &out.pi_body();
   }
   if (vars.size() >= kLong) {
