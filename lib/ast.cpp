@@ -419,8 +419,7 @@ Spine Spine::extended(const Tm& m) const {
   v.reserve(std::max<std::size_t>(16, 2 * (len_ + 1)));
   v.assign(begin(), end());
   v.push_back(m);
-  Spine r(std::move(v));
-  return r;
+  return Spine(std::move(v));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -553,18 +553,13 @@ void TermNames::add_bare_chain(const std::vector<Id>& binders, const std::vector
                                const Tp& b) {
   assert(binders.size() == domains.size() && fits_bare_chain(binders.size()));
   Gathered& in = gathered();
-  // As the walk's heads, in its order: each domain after its binder, the body last.
-  auto head = [&](const Id& h) {
-    if (h.is_gen() && (in.gens.empty() || in.gens.back() != h.sym())) in.gens.push_back(h.sym());
-    if (h.is_name() && h.sym().scope() == 0 && (in.names.empty() || in.names.back() != h.sym()))
-      in.names.push_back(h.sym());
-  };
+  // The walk's heads, in its order: each domain after its binder, the body last.
   in.binders.reserve(in.binders.size() + binders.size());
   for (std::size_t i = 0; i < binders.size(); ++i) {
     if (!binders[i].is_placeholder()) in.binders.push_back(binders[i].sym());
-    head(domains[i].head());
+    in.head(domains[i].head());
   }
-  head(b.head());
+  in.head(b.head());
 }
 
 void TermNames::walk(const Tm* m0, const Tp* t0) {
@@ -578,12 +573,6 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
   Gathered& in = gathered();
   const std::size_t gens0 = in.gens.size(), names0 = in.names.size(), binders0 = in.binders.size();
   std::size_t visits = 0;
-  // A head met again right after itself (the domains of a long Pi chain) is listed once.
-  auto head = [&](const Id& h) {
-    if (h.is_gen() && (in.gens.empty() || in.gens.back() != h.sym())) in.gens.push_back(h.sym());
-    if (h.is_name() && h.sym().scope() == 0 && (in.names.empty() || in.names.back() != h.sym()))
-      in.names.push_back(h.sym());
-  };
   // Every binder counts for capture (a Gen one too, which no real term has); only a Name one
   // hides Name heads beneath it.
   auto bind = [&](const Id& y, std::vector<W::Item>& items) {
@@ -603,7 +592,7 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
         complete = false;
         return;
       } else {
-        head(a.head());
+        in.head(a.head());
       }
     }
   };
@@ -648,14 +637,14 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
           if (m.binder().is_name()) todo.push_back({W::Op::Bind, &m.binder()});
           break;
         }
-        head(m.head());
+        in.head(m.head());
         args(m.spine());
         break;
       }
       case W::Op::Tp: {
         const Tp* tp = static_cast<const Tp*>(it.p);
         if (tp->is_family_app()) {
-          head(tp->head());
+          in.head(tp->head());
           args(tp->spine());
           break;
         }
@@ -708,7 +697,7 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
             complete = false;
             break;
           }
-          head(d.head());
+          in.head(d.head());
           if (y.is_name()) {
             if (++visits > kTreeBudget) {
               complete = false;
@@ -731,7 +720,7 @@ void TermNames::walk(const Tm* m0, const Tp* t0) {
         }
         const Tp& t = *tp;
         if (t.is_family_app()) {
-          head(t.head());
+          in.head(t.head());
           args(t.spine());
         }
         break;

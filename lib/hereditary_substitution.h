@@ -173,6 +173,13 @@ class TermNames {
   // kept with every context entry stay small.
   struct Gathered {
     std::vector<Sym> gens, names, binders;
+    // A head met in the walk of a tree: a Gen, or a Name that no binder around it binds. One
+    // met again right after itself (the domains of a long Pi chain) is listed once.
+    void head(const Id& h) {
+      if (h.is_gen() && (gens.empty() || gens.back() != h.sym())) gens.push_back(h.sym());
+      if (h.is_name() && h.sym().scope() == 0 && (names.empty() || names.back() != h.sym()))
+        names.push_back(h.sym());
+    }
   };
   std::unique_ptr<Gathered> in_;
   Gathered& gathered();

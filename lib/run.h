@@ -274,9 +274,10 @@ struct PatternBindings {
   std::vector<Id> vars;
   std::vector<const EntryVersion*> at;
   std::vector<const CtxCell*> cells;  // of the bindings at
-  // The types of the entries at, for the abstraction that follows, and whether one of them is
-  // a metavariable's type entry (no variable to abstract over): read when kept, while the
-  // entries are at hand. Let go with the top cell.
+  // The types of the first entries of at, for the abstractions over the pattern, and whether
+  // one of them is a metavariable's type entry (no variable to abstract over): read when an
+  // abstraction first asks, kept while the next pattern extends this one at the same entries,
+  // and let go with the top cell.
   std::vector<Tp> types;
   bool unfit = false;
   bool underscore = false;     // whether a variable has the text "_"

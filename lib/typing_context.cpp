@@ -903,9 +903,9 @@ void keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id
   kept.anchor = newest;
   kept.args = sp;
   // The types read of the entries taken again stay; the abstraction reads the others.
-  const bool same_at = extends && kept.types.size() <= reused &&
-                       std::equal(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(reused),
-                                  kept.at.begin(), kept.at.end());
+  const bool same_at =
+      extends && std::equal(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(reused),
+                            kept.at.begin(), kept.at.end());
   if (!same_at) {
     kept.types.clear();
     kept.unfit = false;
