@@ -270,6 +270,8 @@ constexpr void (*kDestroy[])(Node*) = {
     &destroy_as<PiNode>,
     &destroy_as<FamNode>,
     &destroy_as<WeakNode>,
+    &destroy_as<LazyPiNode>,
+    &destroy_as<PiRunNode>,
     &detail::destroy_name_gens,
     &detail::destroy_name_texts,
     &detail::destroy_assump,
@@ -495,6 +497,72 @@ Tp mk_pi(Id binder, Tp domain, Tp body) {
   n->gens = g;
   return Tp(n);
 }
+std::size_t PiRun::size() const { return node_ ? node_->binders.size() : 0; }
+const Id& PiRun::binder(std::size_t i) const { return node_->binders[i]; }
+const Tp& PiRun::domain(std::size_t i) const { return node_->domains[i]; }
+
+void PiRun::push(Id binder, Tp domain) {
+  if (!node_) node_ = Rc<PiRunNode>(new PiRunNode());
+  PiRunNode& r = *node_.get();
+  const std::uint64_t h = (r.heads.empty() ? 0 : r.heads.back()) | domain.heads();
+  if (domain.has_gens() && r.first_gens == SIZE_MAX) r.first_gens = r.domains.size();
+  r.binders.push_back(std::move(binder));
+  r.domains.push_back(std::move(domain));
+  r.heads.push_back(h);
+}
+
+// The binders below the outermost, innermost first, as the chain's calls of mk_pi would count
+// them; the outermost after them.
+LazyPiNode::LazyPiNode(Rc<PiRunNode> r, std::uint32_t n, Tp b, std::uint64_t h)
+    : PiNode(r->binders[0], r->domains[0], h, NodeKind::LazyPi),
+      run(std::move(r)),
+      last(std::move(b)),
+      len(n) {
+  for (std::uint32_t i = len; i-- > 1;) Sym::count_binder(run->binders[i], 1);
+  Sym::count_binder(id, 1);
+  unbuilt = true;
+}
+
+LazyPiNode::~LazyPiNode() {
+  if (unbuilt)
+    for (std::uint32_t i = 1; i < len; ++i) Sym::count_binder(run->binders[i], -1);
+}
+
+// The Pi types below are made first, so that their binders never count zero in between.
+void LazyPiNode::build() const {
+  const PiRunNode& r = *run.get();
+  Tp out = last;
+  for (std::uint32_t i = len; i-- > 1;) out = mk_pi(r.binders[i], r.domains[i], std::move(out));
+  body = std::move(out);
+  unbuilt = false;
+  for (std::uint32_t i = 1; i < len; ++i) Sym::count_binder(r.binders[i], -1);
+}
+
+void detail::build_pi_run_body(const PiNode* n) { static_cast<const LazyPiNode*>(n)->build(); }
+
+Tp mk_pi_run(const PiRun& run, std::size_t n, Tp b) {
+  assert(n >= 1 && n <= run.size() && n <= UINT32_MAX && "mk_pi_run: a prefix of the run");
+  const PiRunNode& r = *run.node_.get();
+  const std::uint64_t h = r.heads[n - 1] | b.heads();
+  const bool g = r.first_gens < n || b.has_gens();
+  auto* node = new LazyPiNode(run.node_, static_cast<std::uint32_t>(n), std::move(b), h);
+  node->gens = g;
+  return Tp(node);
+}
+
+bool pi_run_unbuilt(const Tp& t, const PiRun& run, std::size_t n) {
+  const TpNode* p = t.node();
+  if (!p || !p->unbuilt) return false;
+  const auto* l = static_cast<const LazyPiNode*>(p);
+  return l->run.get() == run.node_.get() && l->len == n;
+}
+
+const Tp* pi_run_innermost(const Tp& t) {
+  const TpNode* p = t.node();
+  if (!p || p->node_kind != NodeKind::LazyPi) return nullptr;
+  return &static_cast<const LazyPiNode*>(p)->last;
+}
+
 Tp mk_family_app(Id head, Spine spine) {
   if (head.is_gen()) note_gen_use(head.sym(), spine, GenRow::kFamilyHead);
   const std::uint64_t h = head.sym().bloom() | spine.heads();

@@ -65,6 +65,7 @@ class Sym {
   friend class Id;
   friend struct LamNode;
   friend struct PiNode;
+  friend struct LazyPiNode;
   struct Data {
     std::string text;
     std::uint64_t bloom;
@@ -145,7 +146,9 @@ enum class NodeKind : std::uint8_t {
   Sort,
   Pi,
   Family,
-  Weak,  // here
+  Weak,
+  LazyPi,
+  PiRun,  // here
   NameGens,
   NameTexts,  // hereditary_substitution
   Assump,
@@ -205,6 +208,7 @@ class Tm;
 class Spine;
 class Tp;
 class WeakTp;
+class PiRun;
 
 enum class TmKind : std::uint8_t { Lam, HeadSpine };
 enum class TpKind : std::uint8_t { Type, CoType, Pi, FamilyApp };
@@ -316,6 +320,7 @@ class Tp {
   friend Tp mk_type();
   friend Tp mk_cotype();
   friend Tp mk_pi(Id, Tp, Tp);
+  friend Tp mk_pi_run(const PiRun&, std::size_t, Tp);
   friend Tp mk_family_app(Id, Spine);
   explicit Tp(TpNode* n);
   Rc<TpNode> node_;
@@ -329,6 +334,36 @@ inline Tp mk_arrow(Tp domain, Tp body) {
   return mk_pi(Id::placeholder(), std::move(domain), std::move(body));
 }
 Tp mk_family_app(Id head, Spine spine = Spine());
+
+// A run of binders with their domains, outermost first, for the Pi chains over its prefixes
+// (mk_pi_run), which share it. It grows at its end and never changes otherwise: a prefix that
+// a chain stands for stays what it was.
+struct PiRunNode;
+class PiRun {
+ public:
+  std::size_t size() const;
+  void push(Id binder, Tp domain);
+  const Id& binder(std::size_t i) const;
+  const Tp& domain(std::size_t i) const;
+  bool same_run(const PiRun& o) const { return node_.get() == o.node_.get(); }
+
+ private:
+  friend Tp mk_pi_run(const PiRun&, std::size_t, Tp);
+  friend bool pi_run_unbuilt(const Tp&, const PiRun&, std::size_t);
+  Rc<PiRunNode> node_;
+};
+
+// Pi (x1, T1, ... Pi (xn, Tn, b)) over the first n binders of the run (1 <= n <= its size):
+// the type that n calls of mk_pi make, innermost first, with the same flags and the same
+// binders counted in the same order. Only its outermost Pi type is made now; the ones below
+// are made when its body is first read. Many long chains over one run, most of them never
+// looked into (a metavariable's solution over the variables in scope), then cost a node each.
+Tp mk_pi_run(const PiRun& run, std::size_t n, Tp b);
+// Whether t is such a chain over run's first n binders whose body is still unmade.
+bool pi_run_unbuilt(const Tp& t, const PiRun& run, std::size_t n);
+// The innermost body of a chain that mk_pi_run made, built or not; null for any other type.
+// The handle lives as long as the chain.
+const Tp* pi_run_innermost(const Tp& t);
 
 class WeakTp {
  public:
@@ -502,6 +537,8 @@ struct TpNode : Node {
   // Whether hereditary substitution keeps a long spine found to feed this Pi type its own
   // binders (forget_fed_own): the fact goes with the node.
   mutable bool fed_known : 1 = false;
+  // A chain of mk_pi_run whose body is not made yet (LazyPiNode).
+  mutable bool unbuilt : 1 = false;
   Id id;  // Pi binder or family head
   std::uint64_t heads;
 };
@@ -516,8 +553,35 @@ struct PiNode : TpNode {
   }
   PiNode(const PiNode&) = delete;
   PiNode& operator=(const PiNode&) = delete;
-  Tp dom, body;
+  Tp dom;
+  mutable Tp body;  // made when first read while `unbuilt`
+
+ protected:
+  // For LazyPiNode, which counts the binders itself.
+  PiNode(Id x, Tp a, std::uint64_t h, NodeKind k)
+      : TpNode(TpKind::Pi, x, h, k), dom(std::move(a)) {}
 };
+// The outermost Pi type of a chain over a prefix of a PiRun. While `unbuilt` it counts the
+// binders of the Pi types below it as they would count themselves, and the first read of its
+// body makes them (build_pi_run_body).
+struct PiRunNode : Node {
+  PiRunNode() : Node(NodeKind::PiRun) {}
+  std::vector<Id> binders;
+  std::vector<Tp> domains;
+  std::vector<std::uint64_t> heads;   // heads[i]: the or of the heads of domains 0 to i
+  std::size_t first_gens = SIZE_MAX;  // the first domain with a Gen
+};
+struct LazyPiNode : PiNode {
+  LazyPiNode(Rc<PiRunNode> r, std::uint32_t n, Tp b, std::uint64_t h);
+  ~LazyPiNode();
+  void build() const;
+  Rc<PiRunNode> run;
+  Tp last;  // the innermost body
+  std::uint32_t len;
+};
+namespace detail {
+void build_pi_run_body(const PiNode* n);
+}
 struct FamNode : TpNode {
   FamNode(Id hd, Spine s, std::uint64_t h)
       : TpNode(TpKind::FamilyApp, hd, h, NodeKind::Family), spine(std::move(s)) {}
@@ -599,7 +663,10 @@ inline const Tp& Tp::domain() const {
 }
 inline const Tp& Tp::pi_body() const {
   assert(is_pi() && "Tp::pi_body of a type that is no Pi");
-  return static_cast<const PiNode*>(node_.get())->body;
+  const auto* n = static_cast<const PiNode*>(node_.get());
+  if (n->unbuilt) [[unlikely]]
+    detail::build_pi_run_body(n);
+  return n->body;
 }
 inline const Spine& Tp::spine() const {
   assert(is_family_app() && "Tp::spine of a type that is no family application");

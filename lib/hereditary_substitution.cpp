@@ -848,9 +848,10 @@ Rc<Texts> unite_texts(const Rc<Texts>& a, const Rc<Texts>& b) {
   if (texts_within(*b.get(), *a.get())) return a;
   if (texts_within(*a.get(), *b.get())) return b;
   auto* t = new Texts();
-  t->items.reserve(a->items.size() + b->items.size());
+  t->own.reserve(a->items.size() + b->items.size());
   std::set_union(a->items.begin(), a->items.end(), b->items.begin(), b->items.end(),
-                 std::back_inserter(t->items));
+                 std::back_inserter(t->own));
+  t->items = t->own;
   return Rc<Texts>(t);
 }
 
@@ -861,7 +862,8 @@ Rc<Texts> texts_of(std::vector<Sym>& v) {
   if (!std::is_sorted(v.begin(), v.end())) std::sort(v.begin(), v.end());
   v.erase(std::unique(v.begin(), v.end()), v.end());
   auto* t = new Texts();
-  t->items = std::move(v);
+  t->own = std::move(v);
+  t->items = t->own;
   return Rc<Texts>(t);
 }
 
@@ -937,10 +939,10 @@ bool TermNames::binds_a_name_of(const TermNames& of) const {
 
 bool TermNames::binds_one_of(const Texts* texts, std::uint64_t bloom) const {
   if (!texts || (binders_bloom_ & bloom) == 0) return false;
-  const std::vector<Sym>& b = binders_->items;
+  const std::span<const Sym> b = binders_->items;
   const bool texts_fewer = texts->items.size() <= b.size();
-  const std::vector<Sym>& few = texts_fewer ? texts->items : b;
-  const std::vector<Sym>& many = texts_fewer ? b : texts->items;
+  const std::span<const Sym> few = texts_fewer ? texts->items : b;
+  const std::span<const Sym> many = texts_fewer ? b : texts->items;
   const std::uint64_t many_bloom = texts_fewer ? binders_bloom_ : bloom;
   for (Sym s : few)
     if (s.term_binders() != 0 && (many_bloom & s.bloom()) == s.bloom() &&
@@ -986,6 +988,55 @@ TermNames TermNames::after_substitution(const TermNames& target, const TermNames
     out.binders_bloom_ |= bloom_of(t.get());
     out.binders_ = unite_texts(out.binders_, t);
   }
+  return out;
+}
+
+void TermNames::BareRun::extend(const Id& binder, const Tp& domain) {
+  if (broken_) return;
+  const Id& h = domain.head();
+  if (binder.is_placeholder() || h.is_gen() || h.sym().scope() != 0) {
+    broken_ = true;
+    return;
+  }
+  const Sym x = binder.sym();
+  if (binders_ && !(binders_->own.back() < x)) {
+    broken_ = true;
+    return;
+  }
+  // A full list is copied with room for as many again; the chains made keep the old one.
+  if (!binders_ || binders_->own.size() == binders_->own.capacity()) {
+    auto* t = new Texts();
+    t->own.reserve(binders_ ? 2 * binders_->own.size() : 64);
+    if (binders_) t->own.assign(binders_->own.begin(), binders_->own.end());
+    binders_ = Rc<Texts>(t);
+  }
+  binders_->own.push_back(x);
+  binders_bloom_ |= x.bloom();
+  const Sym n = h.sym();
+  auto at = std::lower_bound(names_.begin(), names_.end(), n);
+  if (at == names_.end() || *at != n) {
+    names_.insert(at, n);
+    names_with_body_ = Rc<Texts>();
+  }
+}
+
+std::optional<TermNames> TermNames::BareRun::names(const Tp& b) {
+  const Id& h = b.head();
+  if (broken_ || !binders_ || h.is_gen() || h.sym().scope() != 0) return std::nullopt;
+  if (!names_with_body_ || body_head_ != h.sym()) {
+    std::vector<Sym> v = names_;
+    v.push_back(h.sym());
+    names_with_body_ = texts_of(v);
+    body_head_ = h.sym();
+  }
+  TermNames out;
+  auto* t = new Texts();
+  t->items = std::span<const Sym>(binders_->own.data(), binders_->own.size());
+  t->longer = binders_;
+  out.binders_ = Rc<Texts>(t);
+  out.names_ = names_with_body_;
+  out.binders_bloom_ = binders_bloom_;
+  out.names_bloom_ = bloom_of(out.names_.get());
   return out;
 }
 

@@ -8,6 +8,8 @@
 // the output. Every function calls stack_guard() as it recurses.
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "ast.h"
@@ -149,10 +151,34 @@ class TermNames {
     std::uint32_t count = 0;  // how many Gens
     std::vector<std::uint64_t> words;
   };
-  // Texts in a sorted list without repeats (by Sym's order).
+  // Texts in a sorted list without repeats (by Sym's order): `own`, or the first texts of a
+  // longer list that `longer` holds.
   struct Texts : Node {
     Texts() : Node(NodeKind::NameTexts) {}
-    std::vector<Sym> items;
+    std::span<const Sym> items;
+    std::vector<Sym> own;
+    Rc<Texts> longer;
+  };
+
+  // The names of the chains over the prefixes of one run of binders, each chain made when the
+  // run has grown to it (abstract_over_tp): what add_bare_chain and seal give, sealed. Each
+  // chain's binders are the first texts of one list, which grows in place while the binders
+  // come in their texts' order; its free names are those of the run's domains and its body.
+  class BareRun {
+   public:
+    // Binders and domains to add at the run's end: domains that are unbound bare families.
+    void extend(const Id& binder, const Tp& domain);
+    // The names of the chain over the whole run with body b, an unbound bare family; none when
+    // they cannot be told this way (a placeholder binder, a Gen, texts out of order).
+    std::optional<TermNames> names(const Tp& b);
+
+   private:
+    Rc<Texts> binders_;          // with room: its views are the chains' binders
+    std::vector<Sym> names_;     // the domains' free names, sorted
+    Rc<Texts> names_with_body_;  // names_ and the last body's head, while names_ is as it was
+    std::optional<Sym> body_head_;
+    std::uint64_t binders_bloom_ = 0;
+    bool broken_ = false;
   };
 
  private:

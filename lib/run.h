@@ -267,6 +267,16 @@ struct VarListing {
 };
 // The variables of the last long pattern tested in a context without recorded solutions, the
 // entries they were found at, and that context's top cell: forgotten when the cell goes.
+// The run of the kept variables with their types (PatternBindings), as far as the abstractions
+// over them have asked. `bare` leading types were found unbound bare families (a fact that only
+// a birth of a binder can undo) while Sym::births() was `births`; the names of the first `named`
+// of them are in `names`.
+struct PatternChain {
+  PiRun run;
+  TermNames::BareRun names;
+  std::size_t bare = 0, named = 0;
+  std::uint64_t births = 0;
+};
 struct PatternBindings {
   const void* top = nullptr;
   const void* anchor = nullptr;  // the cell of the newest binding found
@@ -279,6 +289,9 @@ struct PatternBindings {
   // abstraction first asks, kept while the next pattern extends this one at the same entries,
   // and let go with the top cell.
   std::vector<Tp> types;
+  // The variables with their types as far as the abstractions have asked, for the chains over
+  // them, with those chains' names: let go, for new ones, whenever `types` is.
+  PatternChain chain;
   bool unfit = false;
   bool underscore = false;     // whether a variable has the text "_"
   std::uint64_t versions = 0;  // RunState::version_changes when kept

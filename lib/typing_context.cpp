@@ -283,6 +283,7 @@ CtxCell::~CtxCell() {
     if (run_state.pattern_bindings.top == this) {
       run_state.pattern_bindings.top = nullptr;
       run_state.pattern_bindings.types.clear();
+      run_state.pattern_bindings.chain = detail::PatternChain();
     }
     if (run_state.pattern_bindings.anchor == this) run_state.pattern_bindings.anchor = nullptr;
   }
@@ -908,6 +909,7 @@ void keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id
                             kept.at.begin(), kept.at.end());
   if (!same_at) {
     kept.types.clear();
+    kept.chain = detail::PatternChain();
     kept.unfit = false;
   }
   if (extends) {
@@ -1007,28 +1009,44 @@ Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, co
   // The holes of one term are abstracted over the same variables in scope, one after another:
   // their long types are one value, made once.
   constexpr std::size_t kLong = 16;
+  const std::size_t n = vars.size();
   detail::LastAbstraction& memo = run_state.last_abstraction;
   Tp& last = memo.out;
-  if (vars.size() < kLong) {
+  // A long chain over the kept variables is one over a prefix of their run, which the chains
+  // over the patterns that extend this one share.
+  detail::PatternChain* chain = n >= kLong && doms == &kept.types ? &kept.chain : nullptr;
+  PiRun* run = chain ? &chain->run : nullptr;
+  if (run)
+    for (std::size_t i = run->size(); i < n; ++i) run->push(vars[i], types[i]);
+  if (n < kLong) {
     last = Tp();
     memo.body = nullptr;
     memo.names.reset();
-  } else if (last.node() && memo.vars == vars.size()) {
-    const Tp* p = &last;
-    std::size_t i = 0;
-    for (;
-         i < vars.size() && p->is_pi() && p->binder() == vars[i] && p->domain().same_node(types[i]);
-         ++i)
-      p = &p->pi_body();
-    if (i == vars.size() && (p->same_node(b) || *p == b)) return last;
+  } else if (last.node() && memo.vars == n) {
+    auto same_tail = [&](const Tp& p) { return p.same_node(b) || p == b; };
+    if (run && pi_run_unbuilt(last, *run, n)) {
+      if (same_tail(*memo.body)) return last;
+    } else {
+      const Tp* p = &last;
+      std::size_t i = 0;
+      for (; i < n && p->is_pi() && p->binder() == vars[i] && p->domain().same_node(types[i]); ++i)
+        p = &p->pi_body();
+      if (i == n && same_tail(*p)) return last;
+    }
   }
-  Tp out = b;
+  Tp out;
   const Tp* body = nullptr;
-  for (std::size_t i = vars.size(); i-- > 0;) {
-    out = mk_pi(vars[i], types[i], std::move(out));
-    if (!body) body = &out.pi_body();
+  if (run) {
+    out = mk_pi_run(*run, n, b);
+    body = pi_run_innermost(out);
+  } else {
+    out = b;
+    for (std::size_t i = n; i-- > 0;) {
+      out = mk_pi(vars[i], types[i], std::move(out));
+      if (!body) body = &out.pi_body();
+    }
   }
-  if (vars.size() >= kLong) {
+  if (n >= kLong) {
     last = out;
     memo.vars = vars.size();
     memo.body = body;
@@ -1037,13 +1055,33 @@ Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, co
     // while its nodes are at hand: with every binder of it alive, this is the first loop of
     // uses_own_binders_bare, and its names, which the solution's recording asks for next, are
     // read off the variables and their types.
-    if (unbound_bare_family(b) && std::all_of(types.begin(), types.end(),
-                                              [](const Tp& t) { return unbound_bare_family(t); })) {
+    // Over the kept run, the types found bare before are not asked again, nor are their names
+    // gathered again.
+    bool bare = unbound_bare_family(b);
+    if (bare && chain) {
+      if (chain->births != Sym::births()) {
+        chain->bare = 0;
+        chain->births = Sym::births();
+      }
+      for (; chain->bare < n && unbound_bare_family(types[chain->bare]); ++chain->bare)
+        if (chain->bare == chain->named) {
+          chain->names.extend(vars[chain->named], types[chain->named]);
+          ++chain->named;
+        }
+      bare = chain->bare == n;
+    } else if (bare) {
+      bare = std::all_of(types.begin(), types.end(),
+                         [](const Tp& t) { return unbound_bare_family(t); });
+    }
+    if (bare) {
       out.node()->own_binders_bare = true;
-      // Sealed when first asked for, as the walk's would be: sealing numbers new Gens.
       if (TermNames::fits_bare_chain(vars.size())) {
-        memo.names.emplace();
-        memo.names->add_bare_chain(vars, types, b);
+        if (chain) memo.names = chain->names.names(b);
+        // Sealed when first asked for, as the walk's would be: sealing numbers new Gens.
+        if (!memo.names) {
+          memo.names.emplace();
+          memo.names->add_bare_chain(vars, types, b);
+        }
       }
     }
   }
