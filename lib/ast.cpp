@@ -408,6 +408,14 @@ Spine Spine::append(const Tm& m) const {
   return Spine(std::move(v));
 }
 
+bool Spine::begins_with_nodes(const Spine& o) const {
+  if (o.len_ > len_) return false;
+  if (node_.get() == o.node_.get() && off_ == o.off_) return true;
+  for (std::uint32_t i = 0; i < o.len_; ++i)
+    if (!(*this)[i].same_node(o[i])) return false;
+  return true;
+}
+
 Spine Spine::extended(const Tm& m) const {
   assert(m.node()->bare && !m.has_gens() && "Spine::extended: not a bare head");
   SpineNode* n = node_.get();
@@ -511,21 +519,34 @@ void PiRun::push(Id binder, Tp domain) {
   r.heads.push_back(h);
 }
 
-// The binders below the outermost, innermost first, as the chain's calls of mk_pi would count
-// them; the outermost after them.
+// The binders below the outermost that no chain counts yet, innermost first, as the chain's
+// calls of mk_pi would count them; the outermost after them. So each text's count is zero
+// exactly when it would be with the chain built, and turns nonzero in the same order.
 LazyPiNode::LazyPiNode(Rc<PiRunNode> r, std::uint32_t n, Tp b, std::uint64_t h)
     : PiNode(r->binders[0], r->domains[0], h, NodeKind::LazyPi),
       run(std::move(r)),
       last(std::move(b)),
       len(n) {
-  for (std::uint32_t i = len; i-- > 1;) Sym::count_binder(run->binders[i], 1);
+  PiRunNode& rn = *run.get();
+  if (rn.live.size() <= len) rn.live.resize(len + 1, 0);
+  ++rn.live[len];
+  for (std::uint32_t i = len; i-- > rn.counted;) Sym::count_binder(rn.binders[i], 1);
+  rn.counted = std::max(rn.counted, len);
   Sym::count_binder(id, 1);
   unbuilt = true;
 }
 
 LazyPiNode::~LazyPiNode() {
-  if (unbuilt)
-    for (std::uint32_t i = 1; i < len; ++i) Sym::count_binder(run->binders[i], -1);
+  if (unbuilt) uncount();
+}
+
+void LazyPiNode::uncount() const {
+  PiRunNode& rn = *run.get();
+  if (--rn.live[len] != 0 || len < rn.counted) return;
+  std::uint32_t m = len;
+  while (m > 1 && rn.live[m] == 0) --m;
+  for (std::uint32_t i = m; i < rn.counted; ++i) Sym::count_binder(rn.binders[i], -1);
+  rn.counted = m;
 }
 
 // The Pi types below are made first, so that their binders never count zero in between.
@@ -535,7 +556,7 @@ void LazyPiNode::build() const {
   for (std::uint32_t i = len; i-- > 1;) out = mk_pi(r.binders[i], r.domains[i], std::move(out));
   body = std::move(out);
   unbuilt = false;
-  for (std::uint32_t i = 1; i < len; ++i) Sym::count_binder(r.binders[i], -1);
+  uncount();
 }
 
 void detail::build_pi_run_body(const PiNode* n) { static_cast<const LazyPiNode*>(n)->build(); }

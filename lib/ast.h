@@ -54,8 +54,9 @@ class Sym {
   // How many solutions recorded for later (typing_context.cpp) have this text as a free name or
   // a Gen: while none has, no binder of this text can capture a variable of one of them.
   std::uint32_t& in_solutions() const { return p_->in_solutions; }
-  // How many live lambdas and Pi types have this text as their binder: when none has, no
-  // binder anywhere can capture a variable of this text.
+  // How many live lambdas and Pi types have this text as their binder, where the Pi types not
+  // made yet of the chains over one run (mk_pi_run) count once for all of them: when none has,
+  // no binder anywhere can capture a variable of this text. Only whether it is zero counts.
   std::uint32_t term_binders() const { return p_->term_binders; }
   // How often some text's term_binders rose from 0: while this stays put, no text that no live
   // binder had has gained one. Defined in run.h, with the run's state.
@@ -242,6 +243,9 @@ class Spine {
   // move, and its flags stay true of every view on it; heads() only gains bits.
   Spine extended(const Tm& m) const;
   bool same_node(const Spine& o) const;
+  // Whether o's arguments are the very first nodes of this spine: at once for a view that
+  // extends o's in the same array.
+  bool begins_with_nodes(const Spine& o) const;
   // As Tm::heads, for the whole array that the view lies in.
   std::uint64_t heads() const;
   // As Tm::has_gens, for the whole array that the view lies in.
@@ -570,11 +574,18 @@ struct PiRunNode : Node {
   std::vector<Tp> domains;
   std::vector<std::uint64_t> heads;   // heads[i]: the or of the heads of domains 0 to i
   std::size_t first_gens = SIZE_MAX;  // the first domain with a Gen
+  // The binders below the outermost of the chains not yet built, each counted once for all of
+  // them (a text's count only tells whether it is zero): binders 1 to counted - 1, the
+  // inner ones of the longest such chain. live[n]: how many such chains have n binders.
+  std::uint32_t counted = 1;
+  std::vector<std::uint32_t> live;
 };
 struct LazyPiNode : PiNode {
   LazyPiNode(Rc<PiRunNode> r, std::uint32_t n, Tp b, std::uint64_t h);
   ~LazyPiNode();
   void build() const;
+  // Stops counting for this chain, once built or gone.
+  void uncount() const;
   Rc<PiRunNode> run;
   Tp last;  // the innermost body
   std::uint32_t len;

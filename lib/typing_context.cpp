@@ -883,7 +883,8 @@ Tm var_term(const VarInScope& v) {
 
 void keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id>& vars,
                            const std::vector<const EntryVersion*>& at,
-                           const std::vector<const CtxCell*>& cells, std::size_t reused) {
+                           const std::vector<const CtxCell*>& cells, std::size_t reused,
+                           std::size_t base) {
   detail::PatternBindings& kept = run_state.pattern_bindings;
   if (CtxAccess::log(ctx)) return;
   CtxCell* top = CtxAccess::top(ctx);
@@ -896,33 +897,43 @@ void keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id
   // The newest binding found: its cell, while it lives, holds every one of them below it.
   // A test that took the kept bindings (as they still read) adds its own after them.
   const bool extends = reused > 0 && reused == kept.vars.size() && kept.anchor;
+  // Below `base`, the kept bindings themselves (reuse_pattern_bindings).
+  auto cell_at = [&](std::size_t i) { return i < base ? kept.cells[i] : cells[i - base]; };
   const CtxCell* newest = extends ? static_cast<const CtxCell*>(kept.anchor) : nullptr;
-  for (std::size_t i = extends ? reused : 0; i < cells.size(); ++i)
-    if (!newest || cells[i]->depth > newest->depth) newest = cells[i];
+  for (std::size_t i = extends ? reused : 0; i < vars.size(); ++i)
+    if (!newest || cell_at(i)->depth > newest->depth) newest = cell_at(i);
   if (newest) const_cast<CtxCell*>(newest)->watched = true;
   kept.top = top;
   kept.anchor = newest;
   kept.args = sp;
   // The types read of the entries taken again stay; the abstraction reads the others.
   const bool same_at =
-      extends && std::equal(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(reused),
-                            kept.at.begin(), kept.at.end());
+      extends && (base > 0 || std::equal(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(reused),
+                                         kept.at.begin(), kept.at.end()));
   if (!same_at) {
     kept.types.clear();
     kept.chain = detail::PatternChain();
     kept.unfit = false;
   }
+  if (base > 0) {
+    kept.at.insert(kept.at.end(), at.begin(), at.end());
+    kept.cells.insert(kept.cells.end(), cells.begin(), cells.end());
+  }
   if (extends) {
     kept.vars.insert(kept.vars.end(), vars.begin() + static_cast<std::ptrdiff_t>(reused),
                      vars.end());
-    kept.at.assign(at.begin(), at.end());
-    kept.cells.insert(kept.cells.end(), cells.begin() + static_cast<std::ptrdiff_t>(reused),
-                      cells.end());
+    if (base == 0) {
+      kept.at.assign(at.begin(), at.end());
+      kept.cells.insert(kept.cells.end(), cells.begin() + static_cast<std::ptrdiff_t>(reused),
+                        cells.end());
+    }
     kept.underscore = kept.underscore || has_underscore(reused);
   } else {
     kept.vars = vars;
-    kept.at = at;
-    kept.cells = cells;
+    if (base == 0) {
+      kept.at = at;
+      kept.cells = cells;
+    }
     kept.underscore = has_underscore(0);
   }
   kept.versions = run_state.version_changes;
@@ -931,7 +942,8 @@ void keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id
 std::size_t reuse_pattern_bindings(const Ctx& ctx, const Spine& sp, std::vector<Id>& vars,
                                    std::vector<const EntryVersion*>& at,
                                    std::vector<const CtxCell*>& cells,
-                                   std::vector<const CtxCell*>& fresh) {
+                                   std::vector<const CtxCell*>& fresh, bool& in_kept) {
+  in_kept = false;
   const detail::PatternBindings& kept = run_state.pattern_bindings;
   const std::size_t n = kept.args.size();
   if (!kept.anchor || n == 0 || n > sp.size() || CtxAccess::log(ctx)) return 0;
@@ -961,16 +973,16 @@ std::size_t reuse_pattern_bindings(const Ctx& ctx, const Spine& sp, std::vector<
   }
   if (c != kept.anchor) return 0;
   // The very argument nodes: each contracts to the same variable, found at the same binding.
-  for (std::size_t i = 0; i < n; ++i)
-    if (!sp[i].same_node(kept.args[i])) return 0;
+  if (!sp.begins_with_nodes(kept.args)) return 0;
   // The entries as this context reads them, which are those a lookup gives: the ones kept, while
-  // no entry has gained a version since.
+  // no entry has gained a version since, which are then left where they are.
   vars.insert(vars.end(), kept.vars.begin(), kept.vars.end());
+  if (kept.versions == run_state.version_changes) {
+    in_kept = true;
+    return n;
+  }
   cells.insert(cells.end(), kept.cells.begin(), kept.cells.end());
-  if (kept.versions == run_state.version_changes)
-    at.insert(at.end(), kept.at.begin(), kept.at.end());
-  else
-    for (const CtxCell* b : kept.cells) at.push_back(&version_at(*b->box.get(), nullptr));
+  for (const CtxCell* b : kept.cells) at.push_back(&version_at(*b->box.get(), nullptr));
   return n;
 }
 

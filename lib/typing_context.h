@@ -238,19 +238,24 @@ WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig,
                             const EntryVersion** at = nullptr, const CtxCell** cell = nullptr);
 // The bindings at which the test of a long pattern found its variables in ctx (lookup_id_weaktp),
 // for an abstraction over the same variables in the same context to read their types from.
+// at and cells hold the bindings of vars from index `base` on; those below it are the kept
+// ones (reuse_pattern_bindings).
 void keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id>& vars,
                            const std::vector<const EntryVersion*>& at,
-                           const std::vector<const CtxCell*>& cells, std::size_t reused);
+                           const std::vector<const CtxCell*>& cells, std::size_t reused,
+                           std::size_t base);
 // The test of a long pattern that begins with the very arguments of the last one kept, in that
 // test's context with a few cells on top, none of them binding a text that another live cell
 // binds: each of those arguments is found where it was, and the test takes their variables
-// and bindings as they were (appended to vars and at) rather than looking them up again.
-// Returns how many arguments it took (0 for none); `fresh` gets the binding cells on top, the
-// only ones where a later argument can be found without repeating an earlier one.
+// and bindings as they were rather than looking them up again. The variables are appended to
+// vars. The bindings stay where they are kept while no entry has gained a version since
+// (in_kept); else they are appended to at and cells as this context reads them. Returns how
+// many arguments it took (0 for none); `fresh` gets the binding cells on top, the only ones
+// where a later argument can be found without repeating an earlier one.
 std::size_t reuse_pattern_bindings(const Ctx& ctx, const Spine& sp, std::vector<Id>& vars,
                                    std::vector<const EntryVersion*>& at,
                                    std::vector<const CtxCell*>& cells,
-                                   std::vector<const CtxCell*>& fresh);
+                                   std::vector<const CtxCell*>& fresh, bool& in_kept);
 
 // Runs f in the scope of binder x : a (nothing opened for the placeholder). f returns the
 // context it ends in, alone or with its value as a std::pair<Ctx, T>; the context comes back

@@ -1086,8 +1086,11 @@ std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const Si
         Borrowed<const CtxCell*> cells, fresh;
         // Most long patterns are a metavariable over the variables in scope, applied to what
         // the last one was applied to and a few variables bound since.
+        bool in_kept = false;
         const std::size_t reused =
-            keep ? reuse_pattern_bindings(ctx, sp, vars, *at, *cells, *fresh) : 0;
+            keep ? reuse_pattern_bindings(ctx, sp, vars, *at, *cells, *fresh, in_kept) : 0;
+        // at and cells hold the bindings from here on; the kept ones are those below.
+        const std::size_t base = in_kept ? reused : 0;
         for (std::size_t i = reused; i < sp.size(); ++i) {
           // The lookups of a long pattern miss the caches one after another: the next ones
           // are read ahead together.
@@ -1118,7 +1121,7 @@ std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const Si
         auto repeats = [&] {
           if (reused == 0 || sp.size() - reused > kSmallList) return contains_duplicate(vars);
           for (std::size_t i = reused; i < vars.size(); ++i) {
-            if (std::find(fresh->begin(), fresh->end(), (*cells)[i]) == fresh->end())
+            if (std::find(fresh->begin(), fresh->end(), (*cells)[i - base]) == fresh->end())
               return contains_duplicate(vars);
             for (std::size_t j = reused; j < i; ++j)
               if (vars[j] == vars[i]) return true;
@@ -1126,7 +1129,7 @@ std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const Si
           return false;
         };
         if (repeats()) fail("unif63: pattern has duplicate");
-        if (keep) keep_pattern_bindings(ctx, sp, vars, *at, *cells, reused);
+        if (keep) keep_pattern_bindings(ctx, sp, vars, *at, *cells, reused, base);
         return vars;
       });
 }
