@@ -295,6 +295,9 @@ struct PatternBindings {
   bool unfit = false;
   bool underscore = false;     // whether a variable has the text "_"
   std::uint64_t versions = 0;  // RunState::version_changes when kept
+  // Names this keeping among all of the run (RunState::patterns_kept): vars are those of the
+  // test that kept them while it stays the same.
+  std::uint64_t serial = 0;
 };
 // A long spine found to feed a Pi type the names of its own leading binders, by the Pi type's
 // node (hereditary_substitution.cpp): the type after those binders, and whether one of them
@@ -348,6 +351,7 @@ struct RunState {
   // How often an entry gained a version or had its newest one marked for a newer solution:
   // while this stays put, an entry reads through the version it read through before.
   std::uint64_t version_changes = 0;
+  std::uint64_t patterns_kept = 0;  // PatternBindings::serial
   // How many solutions recorded for later live: while none does, no text counts
   // Sym::in_solutions.
   std::uint64_t recorded_solutions = 0;

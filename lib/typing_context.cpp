@@ -881,12 +881,12 @@ Tm var_term(const VarInScope& v) {
   return t;
 }
 
-void keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id>& vars,
-                           const std::vector<const EntryVersion*>& at,
-                           const std::vector<const CtxCell*>& cells, std::size_t reused,
-                           std::size_t base) {
+std::uint64_t keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id>& vars,
+                                    const std::vector<const EntryVersion*>& at,
+                                    const std::vector<const CtxCell*>& cells, std::size_t reused,
+                                    std::size_t base) {
   detail::PatternBindings& kept = run_state.pattern_bindings;
-  if (CtxAccess::log(ctx)) return;
+  if (CtxAccess::log(ctx)) return 0;
   CtxCell* top = CtxAccess::top(ctx);
   if (top) top->watched = true;
   const Sym underscore = Id::placeholder().sym();
@@ -908,8 +908,9 @@ void keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id
   kept.args = sp;
   // The types read of the entries taken again stay; the abstraction reads the others.
   const bool same_at =
-      extends && (base > 0 || std::equal(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(reused),
-                                         kept.at.begin(), kept.at.end()));
+      extends &&
+      (base > 0 || std::equal(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(reused),
+                              kept.at.begin(), kept.at.end()));
   if (!same_at) {
     kept.types.clear();
     kept.chain = detail::PatternChain();
@@ -937,6 +938,8 @@ void keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id
     kept.underscore = has_underscore(0);
   }
   kept.versions = run_state.version_changes;
+  kept.serial = ++run_state.patterns_kept;
+  return kept.serial;
 }
 
 std::size_t reuse_pattern_bindings(const Ctx& ctx, const Spine& sp, std::vector<Id>& vars,
@@ -986,7 +989,8 @@ std::size_t reuse_pattern_bindings(const Ctx& ctx, const Spine& sp, std::vector<
   return n;
 }
 
-Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, const SigPair& sig) {
+Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, const SigPair& sig,
+                    std::uint64_t kept_as) {
   // Innermost binder first, so the last unfit variable decides the failure. The lookups come
   // first, the Pi types after them: building one neither fails nor draws a name.
   Borrowed<Tp> borrowed;
@@ -996,7 +1000,8 @@ Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, co
   // at the entry that the test found (find_id finds the same one: the newest binding of its
   // text), so no lookup is made again. A Gen's type entry is no variable to abstract over.
   detail::PatternBindings& kept = run_state.pattern_bindings;
-  if (kept.top && kept.top == CtxAccess::top(ctx) && !CtxAccess::log(ctx) && kept.vars == vars) {
+  if (kept.top && kept.top == CtxAccess::top(ctx) && !CtxAccess::log(ctx) &&
+      ((kept_as != 0 && kept_as == kept.serial) || kept.vars == vars)) {
     // The types not read yet, of the newest bindings most often, are read now.
     for (std::size_t i = kept.types.size(); i < kept.at.size(); ++i) {
       const CtxEntry& e = kept.at[i]->entry;

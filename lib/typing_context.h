@@ -239,11 +239,12 @@ WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig,
 // The bindings at which the test of a long pattern found its variables in ctx (lookup_id_weaktp),
 // for an abstraction over the same variables in the same context to read their types from.
 // at and cells hold the bindings of vars from index `base` on; those below it are the kept
-// ones (reuse_pattern_bindings).
-void keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id>& vars,
-                           const std::vector<const EntryVersion*>& at,
-                           const std::vector<const CtxCell*>& cells, std::size_t reused,
-                           std::size_t base);
+// ones (reuse_pattern_bindings). Returns what names this keeping (abstract_over_tp's
+// `kept_as`), or 0 when nothing was kept.
+std::uint64_t keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id>& vars,
+                                    const std::vector<const EntryVersion*>& at,
+                                    const std::vector<const CtxCell*>& cells, std::size_t reused,
+                                    std::size_t base);
 // The test of a long pattern that begins with the very arguments of the last one kept, in that
 // test's context with a few cells on top, none of them binding a text that another live cell
 // binds: each of those arguments is found where it was, and the test takes their variables
@@ -305,7 +306,9 @@ Spine all_free_var_terms(const Ctx& ctx);
 // Pi over the variables, the first outermost, each typed as find_id finds it. Fails "tcc97: name
 // not found in context" or "tcc96: cannot abstract over non-bound variables" (bound and free
 // variables only); the innermost binder is built first, so the last unfit variable decides.
-Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, const SigPair& sig);
+// `kept_as`: what check_spine_is_pattern gave for the test that found vars, if it did.
+Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, const SigPair& sig,
+                    std::uint64_t kept_as = 0);
 // Records that the bare spine sp, whose pattern p a solution s was just abstracted over
 // (abstract_over_tp), feeds s its own binders (keep_fed_own): sp's arguments are the bare
 // names of p, which are s's binders. Nothing is recorded for any other s.

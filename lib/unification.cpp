@@ -885,7 +885,8 @@ Ctx unify_tp_flex_rigid(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair&
   const Id& u1 = a.head();
   const Id& h2 = b.head();
   if (occurs_in_tp(u1, b)) fail("unif100: occurs check failure");
-  const std::vector<Id> p1 = check_spine_is_pattern(ctx, a.spine(), sig);
+  std::uint64_t kept_as = 0;
+  const std::vector<Id> p1 = check_spine_is_pattern(ctx, a.spine(), sig, &kept_as);
   const Lookup k2 = lookup_id(ctx, h2, sig);
   auto [ctx1, ws] = new_metavars_tm(ctx, k2.type, b.spine(), p1, sig);
   const Spine applied = ws.empty() ? Spine() : bare_of_pattern(a.spine(), p1);
@@ -896,7 +897,7 @@ Ctx unify_tp_flex_rigid(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair&
   // at one type then share that type's node.
   const Tp s = abstract_over_tp(
       ctx1, p1, ws.empty() && b.spine().empty() ? b : mk_family_app(h2, Spine(std::move(args))),
-      sig);
+      sig, kept_as);
   note_fed_own_pattern(a.spine(), p1, s);
   Ctx ctx2 = solve_tp(ctx1, u1, s);
   return tp_step(ctx2, h_sub_feed_spine_tp(a.spine(), s), b, sig);
@@ -1073,7 +1074,9 @@ std::tuple<Id, Tm, Tm> unify_bnd_tm_tm(const std::pair<Id, Tm>& a, const std::pa
 // ---------------------------------------------------------------------------------------------
 // Pattern fragment.
 
-std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const SigPair& sig) {
+std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const SigPair& sig,
+                                       std::uint64_t* kept_as) {
+  if (kept_as) *kept_as = 0;
   return with_context(
       [&] { return "\n when checking that spine " + ds_spine(sp) + " is a pattern "; },
       [&] {
@@ -1129,7 +1132,11 @@ std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const Si
           return false;
         };
         if (repeats()) fail("unif63: pattern has duplicate");
-        if (keep) keep_pattern_bindings(ctx, sp, vars, *at, *cells, reused, base);
+        if (keep) {
+          const std::uint64_t serial =
+              keep_pattern_bindings(ctx, sp, vars, *at, *cells, reused, base);
+          if (kept_as) *kept_as = serial;
+        }
         return vars;
       });
 }

@@ -23,8 +23,10 @@ std::tuple<Id, Tm, Tm> unify_bnd_tm_tm(const std::pair<Id, Tm>& a, const std::pa
 
 // ----- Pattern fragment -----
 // The pattern variables of sp (one Name per argument), or a failure with the line "\n when
-// checking that spine ... is a pattern " appended.
-std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const SigPair& sig);
+// checking that spine ... is a pattern " appended. `kept_as` gets what names the bindings kept
+// for the abstraction over them (abstract_over_tp), or 0 when they were not kept.
+std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const SigPair& sig,
+                                       std::uint64_t* kept_as = nullptr);
 bool contains_duplicate(const std::vector<Id>& l);
 // Fails "same argument with different argument list length" (same metavariable, lengths differ).
 std::vector<Id> find_common_pattern(bool same, const std::vector<Id>& p1,
