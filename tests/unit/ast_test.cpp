@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "failure.h"
+#include "run.h"
 #include "stack.h"
 #include "support.h"
 
@@ -174,6 +177,97 @@ TEST(AstSpine, ExtendedViewsKeepTheirArguments) {
 
 // Whether a metavariable lies beneath a node: a Gen head anywhere (a family head included) says
 // yes; Name heads, binders and a Name with a metavariable's text say no.
+// A chain over a prefix of a run is the chain that mk_pi makes over the same binders and
+// domains: equal, printed alike, with the same flags, before and after its body is made; and
+// a run that grows later leaves the chains over its prefixes as they were.
+TEST(AstPiRun, ChainsAreThoseOfMkPi) {
+  std::vector<Id> xs;
+  std::vector<Tp> doms;
+  for (int i = 0; i < 40; ++i) {
+    xs.push_back(i % 9 == 4 ? P : N(numbered("pr", i)));
+    doms.push_back(i % 7 == 3   ? fam(G("u_7"))
+                   : i % 5 == 2 ? fam("vec", {var(numbered("pr", i / 2))})
+                                : fam("nat"));
+  }
+  auto plain = [&](std::size_t n, const Tp& b) {
+    Tp t = b;
+    for (std::size_t i = n; i-- > 0;) t = mk_pi(xs[i], doms[i], t);
+    return t;
+  };
+  struct Case {
+    std::size_t n;
+    Tp b;
+  };
+  const std::vector<Case> cases = {{1, fam("nat")},
+                                   {2, fam(G("u_3"))},
+                                   {3, fam("nat")},
+                                   {17, fam("vec", {var("pr1")})},
+                                   {40, mk_type()}};
+  PiRun run;
+  std::vector<Tp> made;
+  std::size_t pushed = 0;
+  for (const Case& c : cases) {
+    for (; pushed < c.n; ++pushed) run.push(xs[pushed], doms[pushed]);
+    made.push_back(mk_pi_run(run, c.n, c.b));
+  }
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const Case& c = cases[k];
+    const Tp& t = made[k];
+    const Tp want = plain(c.n, c.b);
+    EXPECT_TRUE(pi_run_unbuilt(t, run, c.n)) << c.n;
+    EXPECT_FALSE(pi_run_unbuilt(t, run, c.n + 1)) << c.n;
+    EXPECT_TRUE(pi_run_innermost(t)->same_node(c.b)) << c.n;
+    EXPECT_EQ(t.heads(), want.heads()) << c.n;
+    EXPECT_EQ(t.has_gens(), want.has_gens()) << c.n;
+    EXPECT_TRUE(t.binder() == xs[0] && t.domain().same_node(doms[0])) << c.n;
+    EXPECT_EQ(ds_tp(t), ds_tp(want)) << c.n;
+    EXPECT_FALSE(pi_run_unbuilt(t, run, c.n)) << c.n;
+    EXPECT_TRUE(t == want) << c.n;
+    EXPECT_TRUE(pi_run_innermost(t)->same_node(c.b)) << c.n;
+  }
+  EXPECT_EQ(pi_run_innermost(plain(3, fam("nat"))), nullptr);
+}
+
+// The unmade Pi types count their binders: a text counts zero exactly when it would with every
+// chain built, through chains made, built and let go in any order, and turns nonzero as often.
+TEST(AstPiRun, BindersCountAsTheBuiltChainsWould) {
+  std::vector<Id> xs;
+  for (int i = 0; i < 30; ++i) xs.push_back(N(numbered("prc", i)));
+  auto counts = [&] {
+    std::string s;
+    for (const Id& x : xs) s += x.sym().term_binders() != 0 ? '1' : '0';
+    return s;
+  };
+  auto zeros_from = [](std::size_t lo, std::size_t hi, std::size_t n) {
+    std::string s(n, '0');
+    for (std::size_t i = lo; i < hi; ++i) s[i] = '1';
+    return s;
+  };
+  PiRun run;
+  for (std::size_t i = 0; i < 20; ++i) run.push(xs[i], fam("nat"));
+  const std::uint64_t births0 = Sym::births();
+  std::optional<Tp> a = mk_pi_run(run, 20, fam("nat"));
+  EXPECT_EQ(counts(), zeros_from(0, 20, 30));
+  EXPECT_EQ(Sym::births() - births0, 20u);
+  for (std::size_t i = 20; i < 30; ++i) run.push(xs[i], fam("nat"));
+  std::optional<Tp> b = mk_pi_run(run, 30, fam("nat"));
+  std::optional<Tp> c = mk_pi_run(run, 25, fam("nat"));
+  EXPECT_EQ(counts(), zeros_from(0, 30, 30));
+  EXPECT_EQ(Sym::births() - births0, 30u);
+  b.reset();  // the longest goes: the next longest still counts its binders
+  EXPECT_EQ(counts(), zeros_from(0, 25, 30));
+  (void)c->pi_body();  // built: its own Pi types count now
+  EXPECT_EQ(counts(), zeros_from(0, 25, 30));
+  a.reset();
+  EXPECT_EQ(counts(), zeros_from(0, 25, 30));
+  std::optional<Tp> inner = c->pi_body();
+  c.reset();  // the built chain's Pi types below its first stay with `inner`
+  EXPECT_EQ(counts(), zeros_from(1, 25, 30));
+  inner.reset();
+  EXPECT_EQ(counts(), std::string(30, '0'));
+  EXPECT_EQ(Sym::births() - births0, 30u);
+}
+
 TEST(AstNodes, KnowWhetherAMetavariableLiesBeneath) {
   const Tm gen_arg = app("f", {var("x"), var(G("u_5"))});
   EXPECT_TRUE(gen_arg.has_gens());

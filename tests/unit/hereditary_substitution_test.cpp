@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <random>
@@ -1200,6 +1201,69 @@ TEST(HSub, ChainsFedTheirOwnBinders) {
     EXPECT_EQ(h_sub_feed_spine_tp(xs, *reused), fam("Q", {var("x5")}));
   else
     EXPECT_THROW(h_sub_feed_spine_tp(xs, *reused), Failure) << depth;
+}
+
+// The names of the chains over a growing run of binders are those that gathering each chain
+// gives, asked every way that the names answer; a run that cannot tell them says so.
+TEST(HSub, NamesOfARunOfBareChains) {
+  std::vector<Sym> texts;
+  for (int i = 0; i < 40; ++i) texts.push_back(S(numbered("brn", i)));
+  std::sort(texts.begin(), texts.end());
+  std::vector<Id> xs;
+  std::vector<Tp> doms;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    xs.push_back(Id::name(texts[i]));
+    doms.push_back(fam(i % 3 == 1 ? "bool" : "nat"));
+  }
+  // Alive, so that each binder's text is one that some binder has.
+  Tp alive = fam("nat");
+  for (const Id& x : xs) alive = mk_pi(x, fam("nat"), alive);
+  auto free_names = [](const TermNames& t) {
+    std::vector<Sym> v;
+    t.for_each_name([&](Sym s) { v.push_back(s); });
+    return v;
+  };
+  std::vector<TermNames> asked;
+  for (Sym s : texts) asked.push_back(names_of(fam(Id::name(s))));
+  for (const char* other : {"nat", "bool", "vec", "brn_none"})
+    asked.push_back(names_of(fam(other)));
+  TermNames::BareRun run;
+  for (std::size_t n = 1; n <= xs.size(); ++n) {
+    run.extend(xs[n - 1], doms[n - 1]);
+    for (const Tp& b : {fam("nat"), fam("vec")}) {
+      const std::optional<TermNames> got = run.names(b);
+      ASSERT_TRUE(got) << n;
+      TermNames want;
+      want.add_bare_chain(std::vector<Id>(xs.begin(), xs.begin() + n),
+                          std::vector<Tp>(doms.begin(), doms.begin() + n), b);
+      want.seal();
+      EXPECT_EQ(free_names(*got), free_names(want)) << n;
+      EXPECT_EQ(got->free_bloom(), want.free_bloom()) << n;
+      EXPECT_EQ(got->exact(), want.exact()) << n;
+      EXPECT_EQ(got->inert(), want.inert()) << n;
+      for (std::size_t k = 0; k < asked.size(); ++k)
+        EXPECT_EQ(got->binds_a_name_of(asked[k]), want.binds_a_name_of(asked[k])) << n << " " << k;
+    }
+  }
+  // A placeholder binder, a text out of the run's order, a Gen domain or a Gen body.
+  struct Broken {
+    const char* what;
+    Id x;
+    Tp dom, body;
+  };
+  const std::vector<Broken> broken = {{"placeholder", P, fam("nat"), fam("nat")},
+                                      {"out of order", xs[0], fam("nat"), fam("nat")},
+                                      {"Gen domain", xs[10], fam(G("u_4")), fam("nat")}};
+  for (const Broken& c : broken) {
+    TermNames::BareRun r;
+    for (std::size_t i = 0; i < 3; ++i) r.extend(xs[i + 1], doms[i + 1]);
+    ASSERT_TRUE(r.names(fam("nat"))) << c.what;
+    EXPECT_FALSE(r.names(fam(G("u_4")))) << c.what;
+    r.extend(c.x, c.dom);
+    EXPECT_FALSE(r.names(c.body)) << c.what;
+    r.extend(xs[39], doms[39]);
+    EXPECT_FALSE(r.names(c.body)) << c.what;
+  }
 }
 
 TEST(HSub, NamesWalkTheTreeUpToItsBudget) {
