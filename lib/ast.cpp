@@ -578,6 +578,17 @@ bool pi_run_unbuilt(const Tp& t, const PiRun& run, std::size_t n) {
   return l->run.get() == run.node_.get() && l->len == n;
 }
 
+bool pi_run_unbuilt_over(const Tp& t, const std::vector<Id>& xs, const std::vector<Tp>& doms) {
+  const TpNode* p = t.node();
+  if (!p || !p->unbuilt) return false;
+  const auto* l = static_cast<const LazyPiNode*>(p);
+  if (l->len != xs.size() || doms.size() != xs.size()) return false;
+  const PiRunNode& r = *l->run.get();
+  for (std::size_t i = 0; i < xs.size(); ++i)
+    if (r.binders[i] != xs[i] || !r.domains[i].same_node(doms[i])) return false;
+  return true;
+}
+
 const Tp* pi_run_innermost(const Tp& t) {
   const TpNode* p = t.node();
   if (!p || p->node_kind != NodeKind::LazyPi) return nullptr;

@@ -365,6 +365,9 @@ class PiRun {
 Tp mk_pi_run(const PiRun& run, std::size_t n, Tp b);
 // Whether t is such a chain over run's first n binders whose body is still unmade.
 bool pi_run_unbuilt(const Tp& t, const PiRun& run, std::size_t n);
+// Whether t is such a chain, body unmade, over binders that are xs (equal texts) with domains
+// that are doms (the very nodes), in order.
+bool pi_run_unbuilt_over(const Tp& t, const std::vector<Id>& xs, const std::vector<Tp>& doms);
 // The innermost body of a chain that mk_pi_run made, built or not; null for any other type.
 // The handle lives as long as the chain.
 const Tp* pi_run_innermost(const Tp& t);

@@ -268,10 +268,13 @@ struct VarListing {
 // The variables of the last long pattern tested in a context without recorded solutions, the
 // entries they were found at, and that context's top cell: forgotten when the cell goes.
 // The run of the kept variables with their types (PatternBindings), as far as the abstractions
-// over them have asked. `bare` leading types were found unbound bare families (a fact that only
-// a birth of a binder can undo) while Sym::births() was `births`; the names of the first `named`
-// of them are in `names`.
+// over them have asked, from the second on. `bare` leading types were found unbound bare families
+// (a fact that only a birth of a binder can undo) while Sym::births() was `births`; the names of
+// the first `named` of them are in `names`.
 struct PatternChain {
+  // Whether a chain was made over these variables before: the first is made plainly, as most
+  // kept variables never see a second one, and from the second on they go into the run.
+  bool seen = false;
   PiRun run;
   TermNames::BareRun names;
   std::size_t bare = 0, named = 0;

@@ -1033,17 +1033,18 @@ Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, co
   // over the patterns that extend this one share.
   detail::PatternChain* chain = n >= kLong && doms == &kept.types ? &kept.chain : nullptr;
   PiRun* run = chain ? &chain->run : nullptr;
-  if (run)
-    for (std::size_t i = run->size(); i < n; ++i) run->push(vars[i], types[i]);
   if (n < kLong) {
     last = Tp();
     memo.body = nullptr;
     memo.names.reset();
   } else if (last.node() && memo.vars == n) {
     auto same_tail = [&](const Tp& p) { return p.same_node(b) || p == b; };
-    if (run && pi_run_unbuilt(last, *run, n)) {
+    // An unbuilt chain is compared by its run, without making it: over the kept run's prefix
+    // at once.
+    if ((run && run->size() >= n && pi_run_unbuilt(last, *run, n)) ||
+        pi_run_unbuilt_over(last, vars, types)) {
       if (same_tail(*memo.body)) return last;
-    } else {
+    } else if (!last.node()->unbuilt) {
       const Tp* p = &last;
       std::size_t i = 0;
       for (; i < n && p->is_pi() && p->binder() == vars[i] && p->domain().same_node(types[i]); ++i)
@@ -1053,7 +1054,12 @@ Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, co
   }
   Tp out;
   const Tp* body = nullptr;
+  if (chain && !chain->seen) {
+    chain->seen = true;
+    run = nullptr;
+  }
   if (run) {
+    for (std::size_t i = run->size(); i < n; ++i) run->push(vars[i], types[i]);
     out = mk_pi_run(*run, n, b);
     body = pi_run_innermost(out);
   } else {
@@ -1075,7 +1081,7 @@ Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, co
     // Over the kept run, the types found bare before are not asked again, nor are their names
     // gathered again.
     bool bare = unbound_bare_family(b);
-    if (bare && chain) {
+    if (bare && run) {
       if (chain->births != Sym::births()) {
         chain->bare = 0;
         chain->births = Sym::births();
@@ -1093,7 +1099,7 @@ Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, co
     if (bare) {
       out.node()->own_binders_bare = true;
       if (TermNames::fits_bare_chain(vars.size())) {
-        if (chain) memo.names = chain->names.names(b);
+        if (run) memo.names = chain->names.names(b);
         // Sealed when first asked for, as the walk's would be: sealing numbers new Gens.
         if (!memo.names) {
           memo.names.emplace();
