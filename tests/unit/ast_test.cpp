@@ -175,8 +175,6 @@ TEST(AstSpine, ExtendedViewsKeepTheirArguments) {
   EXPECT_EQ(grown, Spine({var("a"), var("b"), var("c")}));
 }
 
-// Whether a metavariable lies beneath a node: a Gen head anywhere (a family head included) says
-// yes; Name heads, binders and a Name with a metavariable's text say no.
 // A chain over a prefix of a run is the chain that mk_pi makes over the same binders and
 // domains: equal, printed alike, with the same flags, before and after its body is made; and
 // a run that grows later leaves the chains over its prefixes as they were.
@@ -268,6 +266,8 @@ TEST(AstPiRun, BindersCountAsTheBuiltChainsWould) {
   EXPECT_EQ(Sym::births() - births0, 30u);
 }
 
+// Whether a metavariable lies beneath a node: a Gen head anywhere (a family head included) says
+// yes; Name heads, binders and a Name with a metavariable's text say no.
 TEST(AstNodes, KnowWhetherAMetavariableLiesBeneath) {
   const Tm gen_arg = app("f", {var("x"), var(G("u_5"))});
   EXPECT_TRUE(gen_arg.has_gens());
