@@ -884,14 +884,17 @@ Tm var_term(const VarInScope& v) {
 std::uint64_t keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id>& vars,
                                     const std::vector<const EntryVersion*>& at,
                                     const std::vector<const CtxCell*>& cells, std::size_t reused,
-                                    std::size_t base) {
+                                    std::size_t base, std::size_t vbase) {
   detail::PatternBindings& kept = run_state.pattern_bindings;
   if (CtxAccess::log(ctx)) return 0;
   CtxCell* top = CtxAccess::top(ctx);
   if (top) top->watched = true;
   const Sym underscore = Id::placeholder().sym();
+  // vars holds the variables from vbase on, which is reused or 0.
+  assert(vbase == 0 || vbase == reused);
+  const std::size_t size = vbase + vars.size();
   auto has_underscore = [&](std::size_t from) {
-    return std::any_of(vars.begin() + static_cast<std::ptrdiff_t>(from), vars.end(),
+    return std::any_of(vars.begin() + static_cast<std::ptrdiff_t>(from - vbase), vars.end(),
                        [&](const Id& x) { return x.sym() == underscore; });
   };
   // The newest binding found: its cell, while it lives, holds every one of them below it.
@@ -900,7 +903,7 @@ std::uint64_t keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::
   // Below `base`, the kept bindings themselves (reuse_pattern_bindings).
   auto cell_at = [&](std::size_t i) { return i < base ? kept.cells[i] : cells[i - base]; };
   const CtxCell* newest = extends ? static_cast<const CtxCell*>(kept.anchor) : nullptr;
-  for (std::size_t i = extends ? reused : 0; i < vars.size(); ++i)
+  for (std::size_t i = extends ? reused : 0; i < size; ++i)
     if (!newest || cell_at(i)->depth > newest->depth) newest = cell_at(i);
   if (newest) const_cast<CtxCell*>(newest)->watched = true;
   kept.top = top;
@@ -921,7 +924,7 @@ std::uint64_t keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::
     kept.cells.insert(kept.cells.end(), cells.begin(), cells.end());
   }
   if (extends) {
-    kept.vars.insert(kept.vars.end(), vars.begin() + static_cast<std::ptrdiff_t>(reused),
+    kept.vars.insert(kept.vars.end(), vars.begin() + static_cast<std::ptrdiff_t>(reused - vbase),
                      vars.end());
     if (base == 0) {
       kept.at.assign(at.begin(), at.end());
@@ -930,22 +933,28 @@ std::uint64_t keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::
     }
     kept.underscore = kept.underscore || has_underscore(reused);
   } else {
-    kept.vars = vars;
+    // Below vbase, the kept variables are those of this pattern.
+    kept.vars.resize(vbase);
+    kept.vars.insert(kept.vars.end(), vars.begin(), vars.end());
     if (base == 0) {
       kept.at = at;
       kept.cells = cells;
     }
-    kept.underscore = has_underscore(0);
+    // The kept variables below vbase are the old ones, whose flag holds for them.
+    kept.underscore = (vbase > 0 && kept.underscore) || has_underscore(vbase);
   }
   kept.versions = run_state.version_changes;
   kept.serial = ++run_state.patterns_kept;
   return kept.serial;
 }
 
+const std::vector<Id>& kept_pattern_vars() { return run_state.pattern_bindings.vars; }
+
 std::size_t reuse_pattern_bindings(const Ctx& ctx, const Spine& sp, std::vector<Id>& vars,
                                    std::vector<const EntryVersion*>& at,
                                    std::vector<const CtxCell*>& cells,
-                                   std::vector<const CtxCell*>& fresh, bool& in_kept) {
+                                   std::vector<const CtxCell*>& fresh, bool leave_vars,
+                                   bool& in_kept) {
   in_kept = false;
   const detail::PatternBindings& kept = run_state.pattern_bindings;
   const std::size_t n = kept.args.size();
@@ -979,11 +988,12 @@ std::size_t reuse_pattern_bindings(const Ctx& ctx, const Spine& sp, std::vector<
   if (!sp.begins_with_nodes(kept.args)) return 0;
   // The entries as this context reads them, which are those a lookup gives: the ones kept, while
   // no entry has gained a version since, which are then left where they are.
-  vars.insert(vars.end(), kept.vars.begin(), kept.vars.end());
   if (kept.versions == run_state.version_changes) {
     in_kept = true;
+    if (!leave_vars) vars.insert(vars.end(), kept.vars.begin(), kept.vars.end());
     return n;
   }
+  vars.insert(vars.end(), kept.vars.begin(), kept.vars.end());
   cells.insert(cells.end(), kept.cells.begin(), kept.cells.end());
   for (const CtxCell* b : kept.cells) at.push_back(&version_at(*b->box.get(), nullptr));
   return n;

@@ -238,25 +238,28 @@ WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig,
                             const EntryVersion** at = nullptr, const CtxCell** cell = nullptr);
 // The bindings at which the test of a long pattern found its variables in ctx (lookup_id_weaktp),
 // for an abstraction over the same variables in the same context to read their types from.
-// at and cells hold the bindings of vars from index `base` on; those below it are the kept
-// ones (reuse_pattern_bindings). Returns what names this keeping (abstract_over_tp's
-// `kept_as`), or 0 when nothing was kept.
+// at and cells hold the bindings of the pattern's variables from index `base` on, and vars the
+// variables from index `vbase` on; those below are the kept ones (reuse_pattern_bindings).
+// Returns what names this keeping (abstract_over_tp's `kept_as`), or 0 when nothing was kept.
 std::uint64_t keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id>& vars,
                                     const std::vector<const EntryVersion*>& at,
                                     const std::vector<const CtxCell*>& cells, std::size_t reused,
-                                    std::size_t base);
+                                    std::size_t base, std::size_t vbase = 0);
+// The variables kept by the last keep_pattern_bindings, until the next one.
+const std::vector<Id>& kept_pattern_vars();
 // The test of a long pattern that begins with the very arguments of the last one kept, in that
 // test's context with a few cells on top, none of them binding a text that another live cell
 // binds: each of those arguments is found where it was, and the test takes their variables
-// and bindings as they were rather than looking them up again. The variables are appended to
-// vars. The bindings stay where they are kept while no entry has gained a version since
-// (in_kept); else they are appended to at and cells as this context reads them. Returns how
-// many arguments it took (0 for none); `fresh` gets the binding cells on top, the only ones
-// where a later argument can be found without repeating an earlier one.
+// and bindings as they were rather than looking them up again. The bindings stay where they
+// are kept while no entry has gained a version since (in_kept), and so do the variables then if
+// leave_vars; else they are appended to at and cells as this context reads them, and to vars.
+// Returns how many arguments it took (0 for none); `fresh` gets the binding cells on top, the only
+// ones where a later argument can be found without repeating an earlier one.
 std::size_t reuse_pattern_bindings(const Ctx& ctx, const Spine& sp, std::vector<Id>& vars,
                                    std::vector<const EntryVersion*>& at,
                                    std::vector<const CtxCell*>& cells,
-                                   std::vector<const CtxCell*>& fresh, bool& in_kept);
+                                   std::vector<const CtxCell*>& fresh, bool leave_vars,
+                                   bool& in_kept);
 
 // Runs f in the scope of binder x : a (nothing opened for the placeholder). f returns the
 // context it ends in, alone or with its value as a std::pair<Ctx, T>; the context comes back

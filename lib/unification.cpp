@@ -886,7 +886,9 @@ Ctx unify_tp_flex_rigid(const Ctx& ctx, const Tp& a, const Tp& b, const SigPair&
   const Id& h2 = b.head();
   if (occurs_in_tp(u1, b)) fail("unif100: occurs check failure");
   std::uint64_t kept_as = 0;
-  const std::vector<Id> p1 = check_spine_is_pattern(ctx, a.spine(), sig, &kept_as);
+  // Read only before the next pattern test: the kept variables themselves, most often.
+  std::vector<Id> own;
+  const std::vector<Id>& p1 = check_spine_is_pattern_in(ctx, a.spine(), sig, own, &kept_as);
   const Lookup k2 = lookup_id(ctx, h2, sig);
   auto [ctx1, ws] = new_metavars_tm(ctx, k2.type, b.spine(), p1, sig);
   const Spine applied = ws.empty() ? Spine() : bare_of_pattern(a.spine(), p1);
@@ -1074,13 +1076,18 @@ std::tuple<Id, Tm, Tm> unify_bnd_tm_tm(const std::pair<Id, Tm>& a, const std::pa
 // ---------------------------------------------------------------------------------------------
 // Pattern fragment.
 
-std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const SigPair& sig,
-                                       std::uint64_t* kept_as) {
+namespace {
+
+// The pattern test. With `leave_kept`, a long pattern that extends the kept one at bindings that
+// still read as they were leaves the kept variables where they are: `vars` gets only those after
+// them, and the result is the kept list, grown by them. Otherwise the result is `vars`.
+const std::vector<Id>& test_pattern(const Ctx& ctx, const Spine& sp, const SigPair& sig,
+                                    std::vector<Id>& vars, bool leave_kept,
+                                    std::uint64_t* kept_as) {
   if (kept_as) *kept_as = 0;
-  return with_context(
+  return *with_context(
       [&] { return "\n when checking that spine " + ds_spine(sp) + " is a pattern "; },
-      [&] {
-        std::vector<Id> vars;
+      [&]() -> const std::vector<Id>* {
         vars.reserve(sp.size());
         constexpr std::size_t kAhead = 16;
         // A long pattern's bindings are kept for the abstraction over it that follows.
@@ -1091,9 +1098,12 @@ std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const Si
         // the last one was applied to and a few variables bound since.
         bool in_kept = false;
         const std::size_t reused =
-            keep ? reuse_pattern_bindings(ctx, sp, vars, *at, *cells, *fresh, in_kept) : 0;
-        // at and cells hold the bindings from here on; the kept ones are those below.
+            keep ? reuse_pattern_bindings(ctx, sp, vars, *at, *cells, *fresh, leave_kept, in_kept)
+                 : 0;
+        // at and cells hold the bindings from here on, and vars the variables from vbase on;
+        // the kept ones are those below.
         const std::size_t base = in_kept ? reused : 0;
+        const std::size_t vbase = in_kept && leave_kept ? reused : 0;
         for (std::size_t i = reused; i < sp.size(); ++i) {
           // The lookups of a long pattern miss the caches one after another: the next ones
           // are read ahead together.
@@ -1119,26 +1129,55 @@ std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const Si
             cells->push_back(cell);
           }
         }
+        auto var_at = [&](std::size_t i) -> const Id& {
+          return i < vbase ? kept_pattern_vars()[i] : vars[i - vbase];
+        };
+        auto whole = [&] {
+          std::vector<Id> all(kept_pattern_vars().begin(),
+                              kept_pattern_vars().begin() + static_cast<std::ptrdiff_t>(vbase));
+          all.insert(all.end(), vars.begin(), vars.end());
+          return all;
+        };
+        auto duplicate = [&] {
+          return vbase == 0 ? contains_duplicate(vars) : contains_duplicate(whole());
+        };
         // The variables taken again are apart; one found since at a binding of the cells on top
         // repeats none of them.
         auto repeats = [&] {
-          if (reused == 0 || sp.size() - reused > kSmallList) return contains_duplicate(vars);
-          for (std::size_t i = reused; i < vars.size(); ++i) {
+          if (reused == 0 || sp.size() - reused > kSmallList) return duplicate();
+          for (std::size_t i = reused; i < sp.size(); ++i) {
             if (std::find(fresh->begin(), fresh->end(), (*cells)[i - base]) == fresh->end())
-              return contains_duplicate(vars);
+              return duplicate();
             for (std::size_t j = reused; j < i; ++j)
-              if (vars[j] == vars[i]) return true;
+              if (var_at(j) == var_at(i)) return true;
           }
           return false;
         };
         if (repeats()) fail("unif63: pattern has duplicate");
-        if (keep) {
-          const std::uint64_t serial =
-              keep_pattern_bindings(ctx, sp, vars, *at, *cells, reused, base);
-          if (kept_as) *kept_as = serial;
-        }
-        return vars;
+        std::uint64_t serial = 0;
+        if (keep) serial = keep_pattern_bindings(ctx, sp, vars, *at, *cells, reused, base, vbase);
+        if (kept_as) *kept_as = serial;
+        if (vbase == 0) return &vars;
+        // Kept, the list is the whole pattern; were it not, vars is made whole here.
+        if (serial != 0) return &kept_pattern_vars();
+        vars = whole();
+        return &vars;
       });
+}
+
+}  // namespace
+
+std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const SigPair& sig,
+                                       std::uint64_t* kept_as) {
+  std::vector<Id> vars;
+  test_pattern(ctx, sp, sig, vars, false, kept_as);
+  return vars;
+}
+
+const std::vector<Id>& check_spine_is_pattern_in(const Ctx& ctx, const Spine& sp,
+                                                 const SigPair& sig, std::vector<Id>& own,
+                                                 std::uint64_t* kept_as) {
+  return test_pattern(ctx, sp, sig, own, true, kept_as);
 }
 
 bool contains_duplicate(const std::vector<Id>& l) {

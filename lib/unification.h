@@ -27,6 +27,12 @@ std::tuple<Id, Tm, Tm> unify_bnd_tm_tm(const std::pair<Id, Tm>& a, const std::pa
 // for the abstraction over them (abstract_over_tp), or 0 when they were not kept.
 std::vector<Id> check_spine_is_pattern(const Ctx& ctx, const Spine& sp, const SigPair& sig,
                                        std::uint64_t* kept_as = nullptr);
+// The same, for a caller that reads the variables only before the next pattern test: a long
+// pattern that extends the kept one comes back as the kept list itself (valid until then)
+// rather than as a copy; otherwise as `own`.
+const std::vector<Id>& check_spine_is_pattern_in(const Ctx& ctx, const Spine& sp,
+                                                 const SigPair& sig, std::vector<Id>& own,
+                                                 std::uint64_t* kept_as);
 bool contains_duplicate(const std::vector<Id>& l);
 // Fails "same argument with different argument list length" (same metavariable, lengths differ).
 std::vector<Id> find_common_pattern(bool same, const std::vector<Id>& p1,
