@@ -805,11 +805,27 @@ TEST(TypingContextAbstract, PatternsThatBeginWithTheLastOne) {
        }(),
        with(args, {var("y0")})},
   };
+  // The same through the test that may hand back the kept list itself, with what names it.
+  auto outcome_in = [&](const Ctx& ctx, const Spine& sp2) -> std::string {
+    std::string out;
+    try {
+      std::vector<Id> own;
+      std::uint64_t kept_as = 0;
+      const std::vector<Id>& vars = check_spine_is_pattern_in(ctx, sp2, no_sig, own, &kept_as);
+      for (const Id& x : vars) out += x.text() + " ";
+      out += ds_tp(abstract_over_tp(ctx, vars, fam("b"), no_sig, kept_as));
+    } catch (const Failure& f) {
+      out += "fails: " + f.message();
+    }
+    return out;
+  };
   for (const Case& k : cases) {
     check_spine_is_pattern(elsewhere, other, no_sig);
     const std::string found_again = outcome(k.ctx, k.spine);
     check_spine_is_pattern(c, sp, no_sig);
     EXPECT_EQ(outcome(k.ctx, k.spine), found_again) << k.what;
+    check_spine_is_pattern(c, sp, no_sig);
+    EXPECT_EQ(outcome_in(k.ctx, k.spine), found_again) << k.what;
   }
 }
 
