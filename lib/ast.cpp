@@ -506,8 +506,6 @@ Tp mk_pi(Id binder, Tp domain, Tp body) {
   return Tp(n);
 }
 std::size_t PiRun::size() const { return node_ ? node_->binders.size() : 0; }
-const Id& PiRun::binder(std::size_t i) const { return node_->binders[i]; }
-const Tp& PiRun::domain(std::size_t i) const { return node_->domains[i]; }
 
 void PiRun::push(Id binder, Tp domain) {
   if (!node_) node_ = Rc<PiRunNode>(new PiRunNode());
@@ -558,8 +556,6 @@ void LazyPiNode::build() const {
   unbuilt = false;
   uncount();
 }
-
-void detail::build_pi_run_body(const PiNode* n) { static_cast<const LazyPiNode*>(n)->build(); }
 
 Tp mk_pi_run(const PiRun& run, std::size_t n, Tp b) {
   assert(n >= 1 && n <= run.size() && n <= UINT32_MAX && "mk_pi_run: a prefix of the run");

@@ -347,9 +347,6 @@ class PiRun {
  public:
   std::size_t size() const;
   void push(Id binder, Tp domain);
-  const Id& binder(std::size_t i) const;
-  const Tp& domain(std::size_t i) const;
-  bool same_run(const PiRun& o) const { return node_.get() == o.node_.get(); }
 
  private:
   friend Tp mk_pi_run(const PiRun&, std::size_t, Tp);
@@ -568,9 +565,6 @@ struct PiNode : TpNode {
   PiNode(Id x, Tp a, std::uint64_t h, NodeKind k)
       : TpNode(TpKind::Pi, x, h, k), dom(std::move(a)) {}
 };
-// The outermost Pi type of a chain over a prefix of a PiRun. While `unbuilt` it counts the
-// binders of the Pi types below it as they would count themselves, and the first read of its
-// body makes them (build_pi_run_body).
 struct PiRunNode : Node {
   PiRunNode() : Node(NodeKind::PiRun) {}
   std::vector<Id> binders;
@@ -583,6 +577,9 @@ struct PiRunNode : Node {
   std::uint32_t counted = 1;
   std::vector<std::uint32_t> live;
 };
+// The outermost Pi type of a chain over a prefix of a PiRun. While `unbuilt` it counts the
+// binders of the Pi types below it as they would count themselves, and the first read of its
+// body makes them (build).
 struct LazyPiNode : PiNode {
   LazyPiNode(Rc<PiRunNode> r, std::uint32_t n, Tp b, std::uint64_t h);
   ~LazyPiNode();
@@ -593,9 +590,6 @@ struct LazyPiNode : PiNode {
   Tp last;  // the innermost body
   std::uint32_t len;
 };
-namespace detail {
-void build_pi_run_body(const PiNode* n);
-}
 struct FamNode : TpNode {
   FamNode(Id hd, Spine s, std::uint64_t h)
       : TpNode(TpKind::FamilyApp, hd, h, NodeKind::Family), spine(std::move(s)) {}
@@ -679,7 +673,7 @@ inline const Tp& Tp::pi_body() const {
   assert(is_pi() && "Tp::pi_body of a type that is no Pi");
   const auto* n = static_cast<const PiNode*>(node_.get());
   if (n->unbuilt) [[unlikely]]
-    detail::build_pi_run_body(n);
+    static_cast<const LazyPiNode*>(n)->build();
   return n->body;
 }
 inline const Spine& Tp::spine() const {

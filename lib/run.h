@@ -317,7 +317,7 @@ using FedOwnMemo = std::unordered_map<const void*, FedOwn>;
 struct LastAbstraction {
   Tp out;
   std::size_t vars = 0;
-  const Tp* body = nullptr;  // the innermost Pi type's body in out
+  const Tp* body = nullptr;  // out's innermost body (pi_run_innermost for a chain over a run)
   // out's names when it is a chain over families without arguments (else empty): gathered,
   // and sealed when first asked for
   std::optional<TermNames> names;

@@ -919,28 +919,26 @@ std::uint64_t keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::
     kept.chain = detail::PatternChain();
     kept.unfit = false;
   }
+  // The bindings: the new ones after those kept below base, else as the test read them.
   if (base > 0) {
     kept.at.insert(kept.at.end(), at.begin(), at.end());
     kept.cells.insert(kept.cells.end(), cells.begin(), cells.end());
+  } else if (extends) {
+    kept.at.assign(at.begin(), at.end());
+    kept.cells.insert(kept.cells.end(), cells.begin() + static_cast<std::ptrdiff_t>(reused),
+                      cells.end());
+  } else {
+    kept.at = at;
+    kept.cells = cells;
   }
+  // The variables, likewise below vbase, where the old flag holds for the kept ones.
   if (extends) {
     kept.vars.insert(kept.vars.end(), vars.begin() + static_cast<std::ptrdiff_t>(reused - vbase),
                      vars.end());
-    if (base == 0) {
-      kept.at.assign(at.begin(), at.end());
-      kept.cells.insert(kept.cells.end(), cells.begin() + static_cast<std::ptrdiff_t>(reused),
-                        cells.end());
-    }
     kept.underscore = kept.underscore || has_underscore(reused);
   } else {
-    // Below vbase, the kept variables are those of this pattern.
     kept.vars.resize(vbase);
     kept.vars.insert(kept.vars.end(), vars.begin(), vars.end());
-    if (base == 0) {
-      kept.at = at;
-      kept.cells = cells;
-    }
-    // The kept variables below vbase are the old ones, whose flag holds for them.
     kept.underscore = (vbase > 0 && kept.underscore) || has_underscore(vbase);
   }
   kept.versions = run_state.version_changes;
@@ -988,12 +986,9 @@ std::size_t reuse_pattern_bindings(const Ctx& ctx, const Spine& sp, std::vector<
   if (!sp.begins_with_nodes(kept.args)) return 0;
   // The entries as this context reads them, which are those a lookup gives: the ones kept, while
   // no entry has gained a version since, which are then left where they are.
-  if (kept.versions == run_state.version_changes) {
-    in_kept = true;
-    if (!leave_vars) vars.insert(vars.end(), kept.vars.begin(), kept.vars.end());
-    return n;
-  }
-  vars.insert(vars.end(), kept.vars.begin(), kept.vars.end());
+  in_kept = kept.versions == run_state.version_changes;
+  if (!in_kept || !leave_vars) vars.insert(vars.end(), kept.vars.begin(), kept.vars.end());
+  if (in_kept) return n;
   cells.insert(cells.end(), kept.cells.begin(), kept.cells.end());
   for (const CtxCell* b : kept.cells) at.push_back(&version_at(*b->box.get(), nullptr));
   return n;
@@ -1040,9 +1035,10 @@ Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, co
   detail::LastAbstraction& memo = run_state.last_abstraction;
   Tp& last = memo.out;
   // A long chain over the kept variables is one over a prefix of their run, which the chains
-  // over the patterns that extend this one share.
+  // over the patterns that extend this one share. The first is made plainly: most kept
+  // variables never see a second.
   detail::PatternChain* chain = n >= kLong && doms == &kept.types ? &kept.chain : nullptr;
-  PiRun* run = chain ? &chain->run : nullptr;
+  PiRun* run = chain && chain->seen ? &chain->run : nullptr;
   if (n < kLong) {
     last = Tp();
     memo.body = nullptr;
@@ -1064,10 +1060,7 @@ Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, co
   }
   Tp out;
   const Tp* body = nullptr;
-  if (chain && !chain->seen) {
-    chain->seen = true;
-    run = nullptr;
-  }
+  if (chain) chain->seen = true;
   if (run) {
     for (std::size_t i = run->size(); i < n; ++i) run->push(vars[i], types[i]);
     out = mk_pi_run(*run, n, b);
@@ -1087,9 +1080,8 @@ Tp abstract_over_tp(const Ctx& ctx, const std::vector<Id>& vars, const Tp& b, co
     // The chain over the variables in scope at families without arguments, asked at once
     // while its nodes are at hand: with every binder of it alive, this is the first loop of
     // uses_own_binders_bare, and its names, which the solution's recording asks for next, are
-    // read off the variables and their types.
-    // Over the kept run, the types found bare before are not asked again, nor are their names
-    // gathered again.
+    // read off the variables and their types. Over the kept run, the types found bare before
+    // are not asked again, nor are their names gathered again.
     bool bare = unbound_bare_family(b);
     if (bare && run) {
       if (chain->births != Sym::births()) {

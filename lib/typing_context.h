@@ -244,7 +244,7 @@ WeakLookup lookup_id_weaktp(const Ctx& ctx, const Id& x, const SigPair& sig,
 std::uint64_t keep_pattern_bindings(const Ctx& ctx, const Spine& sp, const std::vector<Id>& vars,
                                     const std::vector<const EntryVersion*>& at,
                                     const std::vector<const CtxCell*>& cells, std::size_t reused,
-                                    std::size_t base, std::size_t vbase = 0);
+                                    std::size_t base, std::size_t vbase);
 // The variables kept by the last keep_pattern_bindings, until the next one.
 const std::vector<Id>& kept_pattern_vars();
 // The test of a long pattern that begins with the very arguments of the last one kept, in that

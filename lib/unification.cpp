@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <memory>
 #include <new>
 #include <string>
@@ -1129,9 +1130,6 @@ const std::vector<Id>& test_pattern(const Ctx& ctx, const Spine& sp, const SigPa
             cells->push_back(cell);
           }
         }
-        auto var_at = [&](std::size_t i) -> const Id& {
-          return i < vbase ? kept_pattern_vars()[i] : vars[i - vbase];
-        };
         auto whole = [&] {
           std::vector<Id> all(kept_pattern_vars().begin(),
                               kept_pattern_vars().begin() + static_cast<std::ptrdiff_t>(vbase));
@@ -1149,7 +1147,7 @@ const std::vector<Id>& test_pattern(const Ctx& ctx, const Spine& sp, const SigPa
             if (std::find(fresh->begin(), fresh->end(), (*cells)[i - base]) == fresh->end())
               return duplicate();
             for (std::size_t j = reused; j < i; ++j)
-              if (var_at(j) == var_at(i)) return true;
+              if (vars[j - vbase] == vars[i - vbase]) return true;
           }
           return false;
         };
@@ -1158,10 +1156,9 @@ const std::vector<Id>& test_pattern(const Ctx& ctx, const Spine& sp, const SigPa
         if (keep) serial = keep_pattern_bindings(ctx, sp, vars, *at, *cells, reused, base, vbase);
         if (kept_as) *kept_as = serial;
         if (vbase == 0) return &vars;
-        // Kept, the list is the whole pattern; were it not, vars is made whole here.
-        if (serial != 0) return &kept_pattern_vars();
-        vars = whole();
-        return &vars;
+        // Kept bindings were taken only where they are kept again: the kept list is the pattern.
+        assert(serial != 0);
+        return &kept_pattern_vars();
       });
 }
 
